@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/online/web.h"
+#include "platform/online/web_services.h"
+
+namespace zephlin {
+
+/// A web that contacts nobody: it answers the game's two services itself, at the next `poll`.
+class LocalWeb final : public Web {
+ public:
+  explicit LocalWeb(std::function<WebDate()> today);
+
+  WebRequest web_get(const std::string& url) override;
+  bool connected() const override { return connected_; }
+  std::vector<WebReply> poll() override;
+
+  /// While cut off, every request fails.
+  void setConnected(bool connected) { connected_ = connected; }
+  /// From now on an address that contains `urlPart` gets this reply. The latest matching script counts.
+  void script(std::string urlPart, std::string body, int status = 0);
+  /// While held, replies wait, as from a slow server.
+  void holdReplies(bool held) { held_ = held; }
+  /// Every address asked for, in order.
+  const std::vector<std::string>& requests() const { return requests_; }
+
+ private:
+  struct Script {
+    std::string urlPart;
+    WebReply reply;
+  };
+
+  WebReply replyTo(const std::string& url) const;
+
+  std::function<WebDate()> today_;
+  bool connected_ = true;
+  bool held_ = false;
+  std::vector<Script> scripts_;
+  std::vector<std::string> requests_;
+  std::vector<WebReply> replies_;
+};
+
+}  // namespace zephlin

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zephlin {
+
+/// What the player's Discord status says. An empty text or an absent time is not shown.
+struct PresenceStatus {
+  std::string details;
+  std::string largeImage;
+  std::string largeText;
+  std::string smallImage;
+  std::string smallText;
+  std::optional<std::int64_t> start;
+  std::optional<std::int64_t> end;
+
+  bool operator==(const PresenceStatus&) const = default;
+};
+
+/// The player's Discord status. No call blocks, and all are harmless without a connection.
+class Presence {
+ public:
+  virtual ~Presence() = default;
+
+  /// False when Discord cannot be reached or the id is empty.
+  virtual bool presence_connect(std::string_view applicationId) = 0;
+  virtual void presence_set_details(std::string_view details) = 0;
+  /// An image by its key, and the text shown when hovering over it. Empty ones clear it.
+  virtual void presence_set_large_image(std::string_view image, std::string_view text) = 0;
+  virtual void presence_set_small_image(std::string_view image, std::string_view text) = 0;
+  /// In seconds from now: (0, nothing) shows the time elapsed since this call, and two nothings clear the timer.
+  virtual void presence_set_timestamps(std::optional<std::int64_t> start, std::optional<std::int64_t> end) = 0;
+  /// Sends what has changed. Called once a frame.
+  virtual void poll() = 0;
+};
+
+}  // namespace zephlin
