@@ -15,11 +15,13 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 
 import data
+import fonts
 import sprites
 from jobs import AssetError, produce, write_atomically
 
 SECTIONS = {
     "data": data.plan,
+    "fonts": fonts.plan,
     "sprites": sprites.plan,
 }
 
