@@ -14,7 +14,8 @@ struct WebLimits {
   std::size_t bodyBytes = 1 << 20;
 };
 
-/// The real web, over HTTP and HTTPS. Transfers advance only inside `poll`.
+/// The real web, over HTTP and HTTPS. Transfers run on a thread of their own, since setting up TLS takes
+/// longer than a frame; it starts with the first request that has a host.
 class CurlWeb final : public Web {
  public:
   /// `today` serves the date service while it has no host.
@@ -31,6 +32,7 @@ class CurlWeb final : public Web {
   void refreshConnected();
 
   std::function<WebDate()> today_;
+  WebLimits limits_;
   std::unique_ptr<Transfers> transfers_;
   std::vector<WebReply> replies_;
   WebRequest lastRequest_ = 0;

@@ -5,13 +5,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zephlin {
 
 class Files;
 
-/// Objects keep their keys in order.
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::json;
 
 /// Nothing when the text is not JSON or is nested absurdly deep. Never throws.
 std::optional<Json> parseJson(std::string_view text);
@@ -28,5 +28,7 @@ bool jsonFlag(const Json& object, const char* key, bool fallback = false);
 std::string jsonString(const Json& object, const char* key, std::string_view fallback = "");
 /// The list at `key`, or an empty one.
 const Json& jsonList(const Json& object, const char* key);
+/// The texts in the list at `key`.
+std::vector<std::string> jsonStrings(const Json& object, const char* key);
 
 }  // namespace zephlin

@@ -69,11 +69,15 @@ class LocalSteam final : public Steam {
   bool loggedOn_ = true;
   int overlayActivations_ = 0;
   std::set<std::string, std::less<>> achievements_;
+  bool achievementsStored_ = true;
   LocalWorkshop workshop_;
   std::map<ItemUpdateHandle, ItemUpdate> updates_;
   ItemUpdateHandle lastUpdate_ = 0;
   SteamRequest lastRequest_ = 0;
   std::vector<SteamReply> replies_;
 };
+
+/// The login name of whoever runs the game.
+std::string systemUserName();
 
 }  // namespace zephlin

@@ -33,6 +33,8 @@ class LocalWorkshop {
   std::optional<ItemInstallInfo> installInfo(ItemId item) const;
 
  private:
+  bool subscribe(ItemId item);
+
   Files* files_;
   std::vector<ItemId> subscribed_;
 };

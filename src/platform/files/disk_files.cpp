@@ -1,0 +1,110 @@
+#include "platform/files/disk_files.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/files/descriptor.h"
+
+namespace zephlin {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Begins the name of a file that is still being written, or that a killed game left behind.
+constexpr std::string_view kPartialPrefix = ".partial-";
+
+bool writeAll(const Descriptor& file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(file.get(), bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+bool writeSynced(const fs::path& path, std::string_view bytes) {
+  Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  return file && writeAll(file, bytes) && ::fdatasync(file.get()) == 0 && file.close();
+}
+
+std::optional<std::string> readAll(const Descriptor& file) {
+  std::string bytes;
+  char block[1 << 16];
+  while (const ssize_t count = ::read(file.get(), block, sizeof block)) {
+    if (count < 0 && errno != EINTR) return std::nullopt;
+    if (count > 0) bytes.append(block, static_cast<std::size_t>(count));
+  }
+  return bytes;
+}
+
+}  // namespace
+
+DiskFiles::DiskFiles(std::string root) : root_(root.empty() ? "." : std::move(root)) {}
+
+std::string DiskFiles::locate(std::string_view path) const {
+  const auto confined = confinedPath(path);
+  return confined ? root_ + '/' + *confined : "";
+}
+
+bool DiskFiles::exists(std::string_view path) const {
+  std::error_code error;
+  return fs::is_regular_file(locate(path), error);
+}
+
+bool DiskFiles::folderExists(std::string_view path) const {
+  std::error_code error;
+  return fs::is_directory(locate(path), error);
+}
+
+std::optional<std::string> DiskFiles::read(std::string_view path) const {
+  if (!exists(path)) return std::nullopt;
+  const Descriptor file(::open(locate(path).c_str(), O_RDONLY | O_CLOEXEC));
+  return file ? readAll(file) : std::nullopt;
+}
+
+std::vector<std::string> DiskFiles::list(std::string_view folder) const {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::directory_iterator entry(locate(folder), error), end; !error && entry != end; entry.increment(error)) {
+    std::string name = entry->path().filename();
+    if (!name.starts_with(kPartialPrefix)) names.push_back(std::move(name));
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+bool DiskFiles::write(std::string_view path, std::string_view bytes) {
+  const fs::path target = locate(path);
+  if (!target.has_filename()) return false;
+  std::error_code error;
+  fs::create_directories(target.parent_path(), error);
+
+  // The process id keeps two running games from writing into each other's file.
+  const fs::path partial = target.parent_path() / (std::string(kPartialPrefix) + std::to_string(::getpid()));
+  if (writeSynced(partial, bytes) && std::rename(partial.c_str(), target.c_str()) == 0) return true;
+  fs::remove(partial, error);
+  return false;
+}
+
+bool DiskFiles::makeFolder(std::string_view path) {
+  std::error_code error;
+  fs::create_directories(locate(path), error);
+  return folderExists(path);
+}
+
+bool DiskFiles::remove(std::string_view path) { return ::unlink(locate(path).c_str()) == 0; }
+
+bool DiskFiles::removeFolder(std::string_view path) {
+  const fs::path folder = locate(path);
+  if (!folder.has_filename() || !folderExists(path)) return false;
+  std::error_code error;
+  fs::remove_all(folder, error);
+  return !error;
+}
+
+}  // namespace zephlin
