@@ -14,12 +14,14 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 
+import audio
 import data
 import fonts
 import sprites
 from jobs import AssetError, produce, write_atomically
 
 SECTIONS = {
+    "audio": audio.plan,
     "data": data.plan,
     "fonts": fonts.plan,
     "sprites": sprites.plan,
