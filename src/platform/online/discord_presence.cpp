@@ -72,10 +72,6 @@ Json activityOf(const PresenceStatus& status) {
   return activity;
 }
 
-std::optional<std::int64_t> unixTime(std::optional<std::int64_t> secondsFromNow) {
-  return secondsFromNow ? std::optional(std::time(nullptr) + *secondsFromNow) : std::nullopt;
-}
-
 }  // namespace
 
 DiscordPresence::DiscordPresence() : DiscordPresence(runtimeFolder(), kUpdateInterval) {}
@@ -93,22 +89,7 @@ bool DiscordPresence::presence_connect(std::string_view applicationId) {
   return connected();
 }
 
-void DiscordPresence::presence_set_details(std::string_view details) { status_.details = details; }
-
-void DiscordPresence::presence_set_large_image(std::string_view image, std::string_view text) {
-  status_.largeImage = image;
-  status_.largeText = text;
-}
-
-void DiscordPresence::presence_set_small_image(std::string_view image, std::string_view text) {
-  status_.smallImage = image;
-  status_.smallText = text;
-}
-
-void DiscordPresence::presence_set_timestamps(std::optional<std::int64_t> start, std::optional<std::int64_t> end) {
-  status_.start = unixTime(start);
-  status_.end = unixTime(end);
-}
+std::int64_t DiscordPresence::now() const { return std::time(nullptr); }
 
 void DiscordPresence::poll() {
   if (!connected()) return;
@@ -147,13 +128,13 @@ bool DiscordPresence::handle(Opcode opcode, std::string_view payload) {
 }
 
 void DiscordPresence::queueStatus() {
-  const auto now = std::chrono::steady_clock::now();
-  if (!link_.ready || !link_.outgoing.empty() || status_ == link_.sent || now < link_.nextUpdate) return;
-  const Json arguments = {{"pid", ::getpid()}, {"activity", activityOf(status_)}};
+  const auto time = std::chrono::steady_clock::now();
+  if (!link_.ready || !link_.outgoing.empty() || status() == link_.sent || time < link_.nextUpdate) return;
+  const Json arguments = {{"pid", ::getpid()}, {"activity", activityOf(status())}};
   queue(Opcode::message,
         jsonText({{"cmd", "SET_ACTIVITY"}, {"args", arguments}, {"nonce", std::to_string(++lastNonce_)}}));
-  link_.sent = status_;
-  link_.nextUpdate = now + updateInterval_;
+  link_.sent = status();
+  link_.nextUpdate = time + updateInterval_;
 }
 
 void DiscordPresence::queue(Opcode opcode, std::string_view payload) {

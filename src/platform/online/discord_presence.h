@@ -19,10 +19,6 @@ class DiscordPresence final : public Presence {
   DiscordPresence(std::string socketFolder, std::chrono::milliseconds updateInterval);
 
   bool presence_connect(std::string_view applicationId) override;
-  void presence_set_details(std::string_view details) override;
-  void presence_set_large_image(std::string_view image, std::string_view text) override;
-  void presence_set_small_image(std::string_view image, std::string_view text) override;
-  void presence_set_timestamps(std::optional<std::int64_t> start, std::optional<std::int64_t> end) override;
   void poll() override;
 
   bool connected() const { return static_cast<bool>(link_.socket); }
@@ -40,6 +36,8 @@ class DiscordPresence final : public Presence {
     std::chrono::steady_clock::time_point nextUpdate;
   };
 
+  std::int64_t now() const override;
+
   // Those that return a flag return false when the connection is lost.
   bool receive();
   bool handleFrames();
@@ -51,7 +49,6 @@ class DiscordPresence final : public Presence {
   std::string socketFolder_;
   std::chrono::milliseconds updateInterval_;
   Link link_;
-  PresenceStatus status_;
   std::uint64_t lastNonce_ = 0;
 };
 

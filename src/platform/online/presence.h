@@ -27,14 +27,22 @@ class Presence {
 
   /// False when Discord cannot be reached or the id is empty.
   virtual bool presence_connect(std::string_view applicationId) = 0;
-  virtual void presence_set_details(std::string_view details) = 0;
+  void presence_set_details(std::string_view details);
   /// An image by its key, and the text shown when hovering over it. Empty ones clear it.
-  virtual void presence_set_large_image(std::string_view image, std::string_view text) = 0;
-  virtual void presence_set_small_image(std::string_view image, std::string_view text) = 0;
+  void presence_set_large_image(std::string_view image, std::string_view text);
+  void presence_set_small_image(std::string_view image, std::string_view text);
   /// In seconds from now: (0, nothing) shows the time elapsed since this call, and two nothings clear the timer.
-  virtual void presence_set_timestamps(std::optional<std::int64_t> start, std::optional<std::int64_t> end) = 0;
+  void presence_set_timestamps(std::optional<std::int64_t> start, std::optional<std::int64_t> end);
   /// Sends what has changed. Called once a frame.
   virtual void poll() = 0;
+
+  const PresenceStatus& status() const { return status_; }
+
+ private:
+  /// In seconds, on the clock that the status's times are told by.
+  virtual std::int64_t now() const = 0;
+
+  PresenceStatus status_;
 };
 
 }  // namespace zephlin

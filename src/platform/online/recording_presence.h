@@ -4,23 +4,19 @@
 
 namespace zephlin {
 
-/// Remembers the status it was given last, connected or not, for tests to read.
-class RecordingPresence : public Presence {
+/// Only keeps the `status` it was given, connected or not, for tests to read. Its clock stands at 0.
+class RecordingPresence final : public Presence {
  public:
-  bool presence_connect(std::string_view applicationId) override;
-  void presence_set_details(std::string_view details) override;
-  void presence_set_large_image(std::string_view image, std::string_view text) override;
-  void presence_set_small_image(std::string_view image, std::string_view text) override;
-  void presence_set_timestamps(std::optional<std::int64_t> start, std::optional<std::int64_t> end) override;
+  bool presence_connect(std::string_view /*applicationId*/) override { return connected_ = reachable_; }
   void poll() override {}
 
-  const PresenceStatus& status() const { return status_; }
   bool connected() const { return connected_; }
   /// Whether `presence_connect` succeeds, which at first it does for any id.
   void setReachable(bool reachable) { reachable_ = reachable; }
 
  private:
-  PresenceStatus status_;
+  std::int64_t now() const override { return 0; }
+
   bool reachable_ = true;
   bool connected_ = false;
 };
