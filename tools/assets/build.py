@@ -58,7 +58,7 @@ class Section:
             (self.out / output).unlink(missing_ok=True)
             del self.built[output]
         errors = [error for error in pool.map(self.build, filter(self.is_stale, wanted.values())) if error]
-        self.save()
+        self.save(wanted)
         return errors
 
     def is_stale(self, job):
@@ -73,9 +73,9 @@ class Section:
             return error
         return None
 
-    def save(self):
-        lines = sorted(entry["line"] + "\n" for entry in self.built.values() if entry["line"])
-        write_if_changed(self.manifest, "".join(lines))
+    def save(self, outputs):
+        lines = (self.built[output]["line"] for output in outputs if output in self.built)
+        write_if_changed(self.manifest, "".join(line + "\n" for line in lines if line))
         write_if_changed(self.record, json.dumps(self.built, sort_keys=True))
 
 
