@@ -9,7 +9,7 @@ namespace zephlin {
 
 struct RichStyle {
   /// Blue-green-red; without one, the current drawing colour.
-  std::optional<std::uint32_t> color;
+  std::optional<std::uint32_t> color = {};
   double scale = 1;
   bool wave = false;
   bool shake = false;
