@@ -1,0 +1,25 @@
+#include "catalogue.h"
+
+#include <filesystem>
+
+#include "core/game.h"
+#include "core/room_rules.h"
+
+namespace zephlin {
+
+std::string assetFolder() {
+  const std::filesystem::path home = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  const std::filesystem::path installed = home.parent_path() / "share/zephlin/assets";
+  return std::filesystem::exists(installed) && !std::filesystem::exists(home / "assets") ? installed : home / "assets";
+}
+
+std::unique_ptr<GameContent> loadContent(const std::string& folder) {
+  auto content = std::make_unique<GameContent>(folder);
+  content->kinds.addPlain(Kind("o_unregistered"));  // LENIENT
+  addRoomRules(content->rooms);
+
+  content->seal();
+  return content;
+}
+
+}  // namespace zephlin

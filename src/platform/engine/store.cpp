@@ -1,0 +1,74 @@
+#include "platform/engine/store.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/engine/kinds.h"
+
+namespace zephlin {
+namespace {
+
+constexpr std::size_t kBlockSize = 32 * 1024;
+constexpr std::size_t kGrain = alignof(std::max_align_t);
+
+std::size_t grainsOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
+
+}  // namespace
+
+Store& Store::operator=(const Store& other) {
+  if (this == &other) return *this;
+  clear();
+  entries_.reserve(other.entries_.size());
+  for (auto [instance, kind] : other.entries_)
+    entries_.push_back({instance ? kind->copy(*instance, allocate(kind->size)) : nullptr, kind});
+  return *this;
+}
+
+Instance& Store::make(std::uint32_t slot, const KindInfo& kind) {
+  if (slot >= entries_.size()) entries_.resize(slot + 1);
+  retire(slot);
+  entries_[slot] = {kind.copy(*kind.prototype, allocate(kind.size)), &kind};
+  return *entries_[slot].instance;
+}
+
+void Store::retire(std::uint32_t slot) {
+  if (entries_[slot].instance) retired_.push_back(std::exchange(entries_[slot], {}));
+}
+
+void Store::sweep() {
+  for (auto [instance, kind] : retired_) {
+    const std::size_t grains = grainsOf(kind->size);
+    if (grains >= spare_.size()) spare_.resize(grains + 1);
+    spare_[grains].push_back(dynamic_cast<void*>(instance));
+    instance->~Instance();
+  }
+  retired_.clear();
+}
+
+void* Store::allocate(std::size_t size) {
+  const std::size_t grains = grainsOf(size);
+  if (grains < spare_.size() && !spare_[grains].empty()) {
+    void* memory = spare_[grains].back();
+    spare_[grains].pop_back();
+    return memory;
+  }
+  size = grains * kGrain;
+  while (block_ < blocks_.size() && used_ + size > blocks_[block_].size) ++block_, used_ = 0;
+  if (block_ == blocks_.size()) {
+    const std::size_t room = std::max(size, kBlockSize);
+    blocks_.push_back({std::make_unique_for_overwrite<std::byte[]>(room), room});
+  }
+  return blocks_[block_].memory.get() + std::exchange(used_, used_ + size);
+}
+
+void Store::clear() {
+  for (auto* list : {&entries_, &retired_}) {
+    for (const Entry& entry : *list)
+      if (entry.instance) entry.instance->~Instance();
+    list->clear();
+  }
+  spare_.clear();
+  block_ = used_ = 0;
+}
+
+}  // namespace zephlin
