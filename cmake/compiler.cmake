@@ -1,5 +1,7 @@
 # The rules compare doubles exactly and replays must play the same everywhere, so no fused multiply-add.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+# GCC 12 sees these two faults in sound uses of std::string.
+add_compile_options(-Wno-restrict -Wno-stringop-overflow)
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 option(ZEPHLIN_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)

@@ -33,7 +33,8 @@ void addRoomRules(Rooms& rooms) {
   rooms.addFact("deaths", [](const Game& game) -> double { return game.run.deaths; });
   rooms.addFact("checkpointX", [](const Game& game) { return game.checkpoint.checkpointX; });
   rooms.addFact("checkdeposit", [](const Game& game) -> double { return game.run.checkdeposit; });
-  rooms.addFact("blockbackgroundsettings", [](const Game& game) -> double { return game.settings.blockbackgroundsettings; });
+  rooms.addFact("blockbackgroundsettings",
+                [](const Game& game) -> double { return game.settings.blockbackgroundsettings; });
   rooms.addFinisher(addCompanions);
 }
 

@@ -1,6 +1,5 @@
 #include "platform/texts.h"
 
-
 #include "platform/error.h"
 #include "platform/files/source_text.h"
 

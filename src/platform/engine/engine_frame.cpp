@@ -82,7 +82,8 @@ void Engine::passWhere(std::uint32_t events, Wanted wanted, Handler handler) {
 
 template <class Handler>
 void Engine::pass(std::uint32_t events, Handler handler) {
-  passWhere(events, [](std::uint32_t) { return true; }, handler);
+  passWhere(
+      events, [](std::uint32_t) { return true; }, handler);
 }
 
 void Engine::notify(std::uint32_t events, void (Instance::*handler)(Game&)) {
@@ -116,11 +117,15 @@ void Engine::runKeyEvents() {
 }
 
 void Engine::runMouseEvents() {
-  const auto under = [&](std::uint32_t slot) { return settledBounds(slot).contains(mouse()) && pointerOver(peek(slot)); };
-  passWhere(event::hover, [&](std::uint32_t slot) { return peek(slot).hovered_ && !under(slot); },
-            [&](Instance& instance) { instance.hovered_ = false, instance.mouseLeave(game()); });
-  passWhere(event::hover, [&](std::uint32_t slot) { return !peek(slot).hovered_ && under(slot); },
-            [&](Instance& instance) { instance.hovered_ = true, instance.mouseEnter(game()); });
+  const auto under = [&](std::uint32_t slot) {
+    return settledBounds(slot).contains(mouse()) && pointerOver(peek(slot));
+  };
+  passWhere(
+      event::hover, [&](std::uint32_t slot) { return peek(slot).hovered_ && !under(slot); },
+      [&](Instance& instance) { instance.hovered_ = false, instance.mouseLeave(game()); });
+  passWhere(
+      event::hover, [&](std::uint32_t slot) { return !peek(slot).hovered_ && under(slot); },
+      [&](Instance& instance) { instance.hovered_ = true, instance.mouseEnter(game()); });
 
   for (MouseButton button : kMouseButtons) {
     if (!input.held(button) && !input.released(button)) continue;
@@ -201,7 +206,9 @@ void Engine::runDrawPasses(DrawList* list) {
 
 void Engine::drawPass(std::uint32_t events, void (Instance::*handler)(Game&)) {
   // In the world pass, an instance without a handler of its own is drawn plainly.
-  const std::uint32_t wanted = !draw.recording() ? events | event::drawLogic : events == event::draw ? event::present : events;
+  const std::uint32_t wanted = !draw.recording()       ? events | event::drawLogic
+                               : events == event::draw ? event::present
+                                                       : events;
   if (interrupted() || !anyHas(wanted & ~event::drawLogic)) return;
 
   std::vector<Layered> entries;

@@ -6,7 +6,9 @@
 namespace zephlin {
 
 void Grid::reset(Vec2 roomSize) {
-  const auto cellsAcross = [](double length) { return static_cast<int>(std::clamp(length / kCellSize + 1, 1.0, 1024.0)); };
+  const auto cellsAcross = [](double length) {
+    return static_cast<int>(std::clamp(length / kCellSize + 1, 1.0, 1024.0));
+  };
   columns_ = cellsAcross(roomSize.x);
   rows_ = cellsAcross(roomSize.y);
   heads_.assign(columns_ * rows_, kEnd);

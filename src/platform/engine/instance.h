@@ -98,16 +98,16 @@ class Instance {
   double image_yscale = 1;
   double image_angle = 0;
   Sprite sprite_index;
-  Sprite mask_index;            ///< Empty: the mask of `sprite_index`.
-  std::optional<Rect> hitbox;   ///< A box around the position, before scaling, in place of any sprite's mask.
-  bool collidable = true;       ///< False: no mask at all.
-  bool visible = true;          ///< False: none of the draw handlers run.
-  bool persistent = false;      ///< Stays when the room changes.
+  Sprite mask_index;           ///< Empty: the mask of `sprite_index`.
+  std::optional<Rect> hitbox;  ///< A box around the position, before scaling, in place of any sprite's mask.
+  bool collidable = true;      ///< False: no mask at all.
+  bool visible = true;         ///< False: none of the draw handlers run.
+  bool persistent = false;     ///< Stays when the room changes.
   Color image_blend = c_white;
   double image_index = 0;
   double image_alpha = 1;
-  double depth = 0;             ///< Lower is drawn later, on top.
-  std::optional<Vec2> origin;   ///< In place of the sprite's, for drawing only.
+  double depth = 0;            ///< Lower is drawn later, on top.
+  std::optional<Vec2> origin;  ///< In place of the sprite's, for drawing only.
   Heading direction;
   double xstart = 0;
   double ystart = 0;

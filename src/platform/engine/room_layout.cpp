@@ -26,7 +26,7 @@ const KindInfo& commonFields() {
 bool Condition::holds(const Game& game) const {
   const auto passes = [&](const Test& test) {
     const double fact = test.fact(game);
-    const bool related = test.relation == '<' ? fact < test.value
+    const bool related = test.relation == '<'   ? fact < test.value
                          : test.relation == '>' ? fact > test.value
                                                 : fact == test.value;
     return related != test.negated;

@@ -186,7 +186,8 @@ class PlacementReader {
 bool readLetter(std::string_view line, const RoomVocabulary& vocabulary, Legend& legend) {
   if (line.size() < 4 || line.substr(1, 3) != " = " || line.front() == '#') return false;
   Words words(line.substr(4));
-  if (line.front() == kEmptyCell || !legend.emplace(line.front(), PlacementReader(words, vocabulary).read(false)).second)
+  if (line.front() == kEmptyCell ||
+      !legend.emplace(line.front(), PlacementReader(words, vocabulary).read(false)).second)
     fail("'", line.substr(0, 1), "' already has a meaning");
   return true;
 }

@@ -116,7 +116,8 @@ void World::activate(Match match) {
   if (inactive_ == 0 || target.index == NameIndex::kAbsent) return;
   for (int kind : (*kinds_)[target.index].members) {
     if (target.exact && kind != target.index) continue;
-    for (std::uint32_t slot = rosters_[kind].oldest; slot != kNoSlot; slot = slots_[slot].younger) setActive(slot, true);
+    for (std::uint32_t slot = rosters_[kind].oldest; slot != kNoSlot; slot = slots_[slot].younger)
+      setActive(slot, true);
   }
 }
 

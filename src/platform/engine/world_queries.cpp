@@ -116,7 +116,8 @@ Instance* World::oldestMet(const Instance& self, Match match, Vec2 shift) {
   Body probe = shapeOf(self);
   if (!probe.solid) return nullptr;
   probe.shape.place(self.position() + shift);
-  return oldestNear(match, probe.shape.bounds(), &self, [&](const Shape& shape) { return probe.shape.overlaps(shape); });
+  return oldestNear(match, probe.shape.bounds(), &self,
+                    [&](const Shape& shape) { return probe.shape.overlaps(shape); });
 }
 
 Instance* World::atPoint(Match match, Vec2 point, const Instance* self) {

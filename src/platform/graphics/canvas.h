@@ -33,8 +33,8 @@ struct TextStyle {
   double xscale = 1;
   double yscale = 1;
   double angle = 0;
-  double lineHeight = 0;                             ///< Before scaling; 0 is the font's own.
-  double wrap = 0;                                   ///< Width before scaling; 0 never wraps.
+  double lineHeight = 0;                              ///< Before scaling; 0 is the font's own.
+  double wrap = 0;                                    ///< Width before scaling; 0 never wraps.
   std::optional<std::array<Color, 4>> gradient = {};  ///< By corner, as in a `Quad`.
 };
 
