@@ -12,9 +12,10 @@ bool isHeading(std::string_view line) {
 }
 
 std::string withLineBreaks(std::string_view line) {
-  std::string entry(line);
-  for (std::size_t at = 0; (at = entry.find("\\n", at)) != std::string::npos;) entry.replace(at, 2, "\n");
-  return entry;
+  std::string entry;
+  for (std::size_t at; (at = line.find("\\n")) != line.npos; line.remove_prefix(at + 2))
+    entry.append(line.substr(0, at)) += '\n';
+  return entry.append(line);
 }
 
 }  // namespace
