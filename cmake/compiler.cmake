@@ -14,7 +14,7 @@ endif()
 # With these settings all checkouts and build folders share one cache, precompiled headers included.
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1
+  set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_PCH_EXTSUM=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE}")
 endif()
 
@@ -25,3 +25,10 @@ endif()
 
 set(ZEPHLIN_STANDARD_HEADERS <algorithm> <any> <array> <bitset> <cmath> <functional> <map> <memory> <optional> <ranges>
     <set> <span> <stdexcept> <string> <string_view> <utility> <vector> <fmt/format.h>)
+
+# A precompiled header is never the same twice, so ccache is told to go by what went into it.
+function(zephlin_precompile target)
+  target_precompile_headers(${target} PRIVATE ${ZEPHLIN_STANDARD_HEADERS} ${ARGN})
+  file(CONFIGURE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum"
+       CONTENT "${ZEPHLIN_STANDARD_HEADERS} ${ARGN} ${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${GTest_VERSION}")
+endfunction()
