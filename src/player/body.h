@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/engine/instance.h"
+
+namespace zephlin {
+
+/// The values that the gravity pickups give. Gates and sounds compare them exactly.
+namespace gravity {
+inline constexpr double ultraLow = 0.027;
+inline constexpr double low = 0.172;
+inline constexpr double normal = 0.5;
+inline constexpr double high = 0.83;
+}  // namespace gravity
+
+/// The values that the speed pickups give.
+namespace pace {
+inline constexpr double slow = 2.8;
+inline constexpr double normal = 4;
+inline constexpr double fast = 5.5;
+inline constexpr double lightning = 8.5;
+}  // namespace pace
+
+/// A creature one cell in size that walks, falls and jumps: a player or a troop.
+class Body : public Instance {
+ public:
+  static constexpr double kSize = 32;
+
+  /// The middle of the cell whose corner is the position.
+  Vec2 cellCentre() const { return {x + kSize / 2, y + kSize / 2}; }
+
+  double hsp = 0;  ///< This frame's move in pixels, already scaled to the rate.
+  double vsp = 0;  ///< Pixels in a frame at 60 per second, down positive.
+  double grv = gravity::normal;
+  int inwater = 1;  ///< 1 dry, 2 in water: it divides walking speed and gravity.
+};
+
+/// Gives `body` the jump impulse of the current rate and raises its dust. False when jumping is switched off (no-clip,
+/// or the editor's text box has the keyboard). What else a jump means to a player or a troop is the caller's.
+bool jump(Game& game, Body& body);
+
+/// If the coming move would end in something solid, these step `body` up to it and cancel the move. The caller then
+/// moves it by what is left.
+void horizontalcollision(Game& game, Body& body);
+void verticalcollision(Game& game, Body& body);
+
+/// Whether a block, a platform, a turret or a launcher lies right under `body`.
+bool onSolidGround(Game& game, const Body& body);
+
+}  // namespace zephlin
