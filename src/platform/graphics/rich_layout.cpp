@@ -3,27 +3,24 @@
 #include <algorithm>
 #include <span>
 
+#include "platform/graphics/utf8.h"
+
 namespace zephlin {
 namespace {
 
-constexpr std::size_t kLongestCharacter = 4;
-
 using Characters = std::span<const RichPiece>;
 
-std::string_view takeCharacter(std::string_view& text) {
-  const std::size_t limit = static_cast<unsigned char>(text[0]) < 0xC0 ? 1 : std::min(text.size(), kLongestCharacter);
-  std::size_t length = 1;
-  while (length < limit && (text[length] & 0xC0) == 0x80) ++length;
-  const std::string_view character = text.substr(0, length);
-  text.remove_prefix(length);
-  return character;
+std::string_view takeCharacterBytes(std::string_view& text) {
+  const char* start = text.data();
+  takeCharacter(text);
+  return {start, text.data()};
 }
 
 std::vector<RichPiece> measureCharacters(const std::vector<RichSpan>& spans, const RichMetrics& metrics) {
   std::vector<RichPiece> characters;
   for (auto [text, style] : spans) {
     while (!text.empty()) {
-      const std::string_view character = takeCharacter(text);
+      const std::string_view character = takeCharacterBytes(text);
       if (character == "\r") continue;
       const double width = character == "\n" ? 0 : metrics.width(character) * style.scale;
       characters.push_back({character, style, 0, width, static_cast<int>(characters.size())});

@@ -7,7 +7,7 @@ namespace zephlin {
 class Canvas;
 
 /// Draws a text with the tags of `rich_markup.h` in the canvas's font, alignment, colour and alpha, which it leaves
-/// as they were. `seconds` is any steadily running time, and drives the effects.
+/// as they were. `seconds`, usually the engine's `uptime()`, drives the effects.
 void draw_text_rich(Canvas& canvas, double x, double y, std::string_view text, double seconds);
 
 /// The same, wrapped at `wrap` pixels.

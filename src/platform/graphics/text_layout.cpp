@@ -7,9 +7,6 @@
 namespace zephlin {
 namespace {
 
-double shareBefore(HAlign align) { return align == HAlign::left ? 0 : align == HAlign::center ? 0.5 : 1; }
-double shareBefore(VAlign align) { return align == VAlign::top ? 0 : align == VAlign::middle ? 0.5 : 1; }
-
 /// The bytes of the characters that fit into `width`; always those of one at least.
 std::size_t bytesThatFit(const FontInfo& font, std::string_view text, double width) {
   std::string_view rest = text;

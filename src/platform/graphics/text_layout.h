@@ -8,6 +8,10 @@
 
 namespace zephlin {
 
+/// How much of a text lies to the left of, or above, the point that it is drawn at.
+constexpr double shareBefore(HAlign align) { return align == HAlign::left ? 0 : align == HAlign::center ? 0.5 : 1; }
+constexpr double shareBefore(VAlign align) { return align == VAlign::top ? 0 : align == VAlign::middle ? 0.5 : 1; }
+
 /// A text broken into lines, before scaling. It refers to the text, which must outlive it.
 class TextLayout {
  public:

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <thread>
 
-#include "../mangler.h"
 #include "platform/files/descriptor.h"
+#include "support/mangler.h"
 
 namespace zephlin {
 namespace {

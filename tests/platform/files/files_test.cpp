@@ -5,9 +5,9 @@
 
 #include <csignal>
 
-#include "../temp_folder.h"
 #include "platform/files/disk_files.h"
 #include "platform/files/memory_files.h"
+#include "support/temp_folder.h"
 
 namespace zephlin {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../mangler.h"
+#include "support/mangler.h"
 
 namespace zephlin {
 namespace {

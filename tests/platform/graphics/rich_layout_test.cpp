@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../mangler.h"
+#include "support/mangler.h"
 
 namespace zephlin {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <ctime>
 
-#include "../mangler.h"
-#include "../temp_folder.h"
 #include "platform/files/json.h"
+#include "support/mangler.h"
+#include "support/temp_folder.h"
 
 namespace zephlin {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "../mangler.h"
-#include "../temp_folder.h"
 #include "platform/files/disk_files.h"
 #include "platform/files/json.h"
 #include "platform/files/memory_files.h"
+#include "support/mangler.h"
+#include "support/temp_folder.h"
 
 namespace zephlin {
 namespace {
