@@ -50,7 +50,7 @@ SoundInfo readSound(Manifest& manifest) {
   SoundInfo sound;
   sound.name = manifest.word();
   sound.music = manifest.word() == "music";
-  manifest.word();
+  sound.file = manifest.word();
   sound.seconds = manifest.number();
   return sound;
 }

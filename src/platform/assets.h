@@ -33,6 +33,7 @@ struct SpriteInfo {
 
 struct SoundInfo {
   std::string name;
+  std::string file;  ///< Within the assets folder.
   double seconds = 0;
   bool music = false;  ///< Music streams and belongs to the music group.
 };

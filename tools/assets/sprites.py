@@ -11,7 +11,7 @@ import sprite_sources
 from jobs import AssetError, Job, digest, run_tool
 
 VERSION = 1
-LARGEST_FRAME = 4096  # Texels; the texture size that every supported graphics card has.
+LARGEST_FRAME = 4088  # Texels; with its border it fits the texture size that every supported graphics card has.
 COMMENT = re.compile(r"<!--.*?-->", re.DOTALL)
 ROOT = re.compile(r"""<svg\b(?:[^>"']|"[^"]*"|'[^']*')*>""")
 ATTRIBUTE = re.compile(r"""([\w:-]+)\s*=\s*(["'])(.*?)\2""", re.DOTALL)

@@ -1,0 +1,32 @@
+# The game finds its assets beside itself, so both go into one folder, and the command is a relative link to it.
+set(game_folder lib/zephlin)
+set(doc_folder share/doc/zephlin)
+
+install(TARGETS zephlin RUNTIME DESTINATION ${game_folder})
+install(DIRECTORY ${CMAKE_BINARY_DIR}/assets DESTINATION ${game_folder} PATTERN ".*" EXCLUDE)
+
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
+file(CREATE_LINK ../${game_folder}/zephlin ${CMAKE_BINARY_DIR}/packaging/zephlin SYMBOLIC)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/zephlin DESTINATION bin)
+
+install(FILES packaging/zephlin.desktop DESTINATION share/applications)
+install(FILES ${CMAKE_BINARY_DIR}/assets/sprites/s_windowicon.png DESTINATION share/pixmaps RENAME zephlin.png)
+
+install(FILES packaging/NOTICE DESTINATION ${doc_folder})
+foreach(package fonts-quicksand fonts-comfortaa fonts-comic-neue fonts-dejavu-core fluid-soundfont-gm)
+  install(FILES /usr/share/doc/${package}/copyright DESTINATION ${doc_folder}/notices RENAME ${package}.txt)
+endforeach()
+
+set(CPACK_GENERATOR DEB TGZ)
+set(CPACK_PACKAGE_NAME zephlin)
+set(CPACK_PACKAGE_VENDOR Vestrel)
+set(CPACK_PACKAGE_CONTACT Vestrel)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Precision platformer about touching only your own colour")
+set(CPACK_PACKAGE_DESCRIPTION "Steer a small creature through five worlds of blocks that kill unless it wears their colour.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# OpenGL is loaded while the game runs, so the search for linked libraries does not find it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS libgl1)
+include(CPack)
