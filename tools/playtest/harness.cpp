@@ -97,6 +97,23 @@ void Harness::wheel(int notches) {
   wait();
 }
 
+Image Harness::shot() { return render(picture, {kScreenWidth, kScreenHeight}); }
+
+Image Harness::roomShot() {
+  game.frameWholeRoom(1.0 / game.window.rate, unfinished_);
+  return render(unfinished_, game.roomSize());
+}
+
+OffscreenRenderer& Harness::renderer() {
+  if (!renderer_) renderer_ = std::make_unique<OffscreenRenderer>(game.assets());
+  return *renderer_;
+}
+
+Image Harness::render(const DrawList& list, Vec2 size) {
+  return renderer().render(
+      list, {static_cast<int>(size.x), static_cast<int>(size.y), game.window.antialiasing, game.window.textureFilter});
+}
+
 bool Harness::shows(std::string_view part) const {
   return std::ranges::any_of(picture.texts,
                              [&](const auto& drawn) { return drawn.text.find(part) != drawn.text.npos; });

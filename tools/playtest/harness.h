@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "platform/desktop/offscreen_renderer.h"
 #include "platform/files/files.h"
 #include "platform/graphics/draw_list.h"
 #include "platform/online/local_steam.h"
@@ -67,6 +68,13 @@ class Harness {
   /// Whether a text drawn in the last frame contains `part`.
   bool shows(std::string_view part) const;
 
+  /// The last frame, through the real renderer.
+  Image shot();
+  /// Runs one frame that shows the whole room, a pixel to a room pixel, without the overlay.
+  Image roomShot();
+  /// Started on first use.
+  OffscreenRenderer& renderer();
+
   std::shared_ptr<Files> files;
   RecordingShell shell;
   LocalSteam steam;
@@ -77,7 +85,10 @@ class Harness {
   bool watching = true;  ///< False is quicker, and leaves `picture` as it is.
 
  private:
+  Image render(const DrawList& list, Vec2 size);
+
   DrawList unfinished_;
+  std::unique_ptr<OffscreenRenderer> renderer_;
 };
 
 }  // namespace zephlin

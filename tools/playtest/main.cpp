@@ -79,6 +79,8 @@ const std::map<std::string, Command> kCommands{
     {"where", [](Harness& run, Arguments&) { fmt::print("{}\n", run.game.room().text()); }},
     {"list", listInstances},
     {"texts", listTexts},
+    {"shot", [](Harness& run, Arguments& a) { savePng(run.shot(), a.rest()); }},
+    {"roomshot", [](Harness& run, Arguments& a) { savePng(run.roomShot(), a.rest()); }},
 };
 
 void obey(Harness& run, const std::string& line) {

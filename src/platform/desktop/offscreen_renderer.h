@@ -10,7 +10,7 @@ namespace zephlin {
 class Assets;
 class DrawList;
 
-/// The game's renderer without a display, for tests and tools. `encodePng` makes a file's bytes of its pictures.
+/// The game's renderer without a display, for tests and tools.
 class OffscreenRenderer {
  public:
   explicit OffscreenRenderer(const Assets& assets);

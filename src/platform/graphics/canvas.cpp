@@ -44,7 +44,6 @@ void outline(DrawList* list, const Rect& area, double width, draw::Paint paint) 
 
 void Canvas::sprite(Sprite sprite, double frame, double x, double y, const SpriteStyle& style) {
   if (!list_ || !sprite) return;
-  if (!assets_->findSprite(sprite.text())) return;  // LENIENT
   const int index = assets_->indexOf(sprite);
   const SpriteInfo& info = assets_->sprites()[index];
   add(list_, draw::Sprite{index, wrapFrame(frame, info.frames), placement(x, y, info.origin, style),
@@ -53,7 +52,6 @@ void Canvas::sprite(Sprite sprite, double frame, double x, double y, const Sprit
 
 void Canvas::spriteQuad(Sprite sprite, double frame, const Quad& corners, double opacity, Color blend) {
   if (!list_ || !sprite) return;
-  if (!assets_->findSprite(sprite.text())) return;  // LENIENT
   const int index = assets_->indexOf(sprite);
   add(list_, draw::SpriteQuad{index,
                               wrapFrame(frame, assets_->sprites()[index].frames),

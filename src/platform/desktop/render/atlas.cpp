@@ -7,23 +7,14 @@ namespace {
 
 constexpr int kFirstSide = 2048;
 constexpr int kLargestSide = 4096;
-/// Sprites beyond either limit have a page for each frame.
+/// A sprite beyond either limit has a page of its own.
 constexpr int kLongestSharedSide = kFirstSide / 2;
 constexpr long kMostSharedTexels = kFirstSide * kFirstSide / 10;
+/// Of a strip beyond this, a set of backdrops say, only the frames that are drawn are kept.
+constexpr long kMostTexelsAtOnce = kFirstSide * kFirstSide * 3 / 4;
 /// A page that is full again so soon is too small for what is on screen.
 constexpr long kCrowdedFrames = 30;
 constexpr long kFramesToKeepLarge = 120;
-
-bool isLarge(const Image& strip, int frames) {
-  const long width = Page::cellSide(strip.width / frames);
-  const long height = Page::cellSide(strip.height);
-  return std::max(width, height) > kLongestSharedSide || width * height * frames > kMostSharedTexels;
-}
-
-ImageSlice frameOf(const Image& strip, int frames, int frame) {
-  const int width = strip.width / frames;
-  return {strip, frame * width, width};
-}
 
 std::uint64_t packed(const GlyphKey& key) {
   return std::uint64_t{key.code} << 32 | key.font << 24 | key.emWidth << 12 | key.emHeight;
@@ -31,40 +22,55 @@ std::uint64_t packed(const GlyphKey& key) {
 
 }  // namespace
 
-Atlas::Atlas(const Assets& assets, Batch& batch)
-    : assets_(&assets), batch_(&batch), shared_(kFirstSide, kFirstSide), frames_(assets.sprites().size()) {}
+Atlas::Atlas(const Assets& assets, Batch& batch) : assets_(&assets), batch_(&batch), shared_(kFirstSide, kFirstSide) {
+  for (const SpriteInfo& sprite : assets.sprites()) frames_.emplace_back(sprite.frames);
+}
 
 Region Atlas::sprite(int sprite, int frame) {
-  if (frames_[sprite].empty()) load(sprite);
+  if (frames_[sprite][frame].texture == 0) load(sprite, frame);
   const Region region = frames_[sprite][frame];
-  if (!shared_.holds(region)) large_.at(sprite).lastUsed = frame_;
+  for (OwnPage& own : ownPages_)
+    if (own.page.holds(region)) own.lastUsed = frame_;
   return region;
 }
 
-void Atlas::load(int sprite) {
+void Atlas::load(int sprite, int frame) {
   const SpriteInfo& info = assets_->sprites()[sprite];
   const std::string file = assets_->folder() + "/sprites/" + info.name + ".png";
   Image strip = loadPng(file);
   if (strip.width % info.frames != 0) fail(file, ": does not divide into its frames");
   premultiply(strip);
-  if (isLarge(strip, info.frames))
-    loadLarge(sprite, strip, info.frames);
+  const int width = strip.width / info.frames;
+  const long texels = long{Page::cellSide(width)} * Page::cellSide(strip.height) * info.frames;
+  if (texels > kMostTexelsAtOnce)
+    giveOwnPage(strip, width, frame, 1, frames_[sprite]);
+  else if (texels > kMostSharedTexels || std::max(width, strip.height) > kLongestSharedSide)
+    giveOwnPage(strip, width, 0, info.frames, frames_[sprite]);
   else
     frames_[sprite] = share(strip, info.frames);
 }
 
-void Atlas::loadLarge(int sprite, const Image& strip, int frames) {
-  for (int frame = 0; frame < frames; ++frame) {
-    const ImageSlice slice = frameOf(strip, frames, frame);
-    Page& page = large_[sprite].pages.emplace_back(Page::cellSide(slice.width), Page::cellSide(strip.height));
-    frames_[sprite].push_back(page.add(slice).value());
-  }
+void Atlas::giveOwnPage(const Image& strip, int frameWidth, int first, int count, std::vector<Region>& regions) {
+  const int cellWidth = Page::cellSide(frameWidth);
+  const int columns = std::clamp(kLargestSide / cellWidth, 1, count);
+  const int rows = (count + columns - 1) / columns;
+  Page page(columns * cellWidth, rows * Page::cellSide(strip.height));
+  for (int frame = first; frame < first + count; ++frame)
+    regions[frame] = page.add({strip, frame * frameWidth, frameWidth}).value();
+  ownPages_.push_back({std::move(page), frame_});
+}
+
+void Atlas::forget(const Page& page) {
+  for (std::vector<Region>& frames : frames_)
+    std::ranges::replace_if(
+        frames, [&page](const Region& region) { return page.holds(region); }, Region{});
 }
 
 std::vector<Region> Atlas::share(const Image& strip, int frames) {
   std::vector<Region> regions;
+  const int width = strip.width / frames;
   while (std::ssize(regions) < frames) {
-    if (const auto region = shared_.add(frameOf(strip, frames, static_cast<int>(regions.size())))) {
+    if (const auto region = shared_.add({strip, static_cast<int>(regions.size()) * width, width})) {
       regions.push_back(*region);
     } else {
       makeRoom();
@@ -76,8 +82,7 @@ std::vector<Region> Atlas::share(const Image& strip, int frames) {
 
 void Atlas::makeRoom() {
   batch_->flush();
-  for (std::vector<Region>& frames : frames_)
-    if (!frames.empty() && shared_.holds(frames.front())) frames.clear();
+  forget(shared_);
   glyphs_.clear();
   white_.reset();
   shared_.clear();
@@ -106,9 +111,9 @@ Region Atlas::white() {
 
 void Atlas::endFrame() {
   ++frame_;
-  std::erase_if(large_, [this](const auto& entry) {
-    const bool unused = frame_ - entry.second.lastUsed > kFramesToKeepLarge;
-    if (unused) frames_[entry.first].clear();
+  std::erase_if(ownPages_, [this](const OwnPage& own) {
+    const bool unused = frame_ - own.lastUsed > kFramesToKeepLarge;
+    if (unused) forget(own.page);
     return unused;
   });
 }

@@ -39,13 +39,15 @@ class Atlas {
   void endFrame();
 
  private:
-  struct LargeSprite {
-    std::vector<Page> pages;
-    long lastUsed = 0;
+  /// Holds some frames of one large sprite, until they have not been drawn for a while.
+  struct OwnPage {
+    Page page;
+    long lastUsed;
   };
 
-  void load(int sprite);
-  void loadLarge(int sprite, const Image& strip, int frames);
+  void load(int sprite, int frame);
+  void giveOwnPage(const Image& strip, int frameWidth, int first, int count, std::vector<Region>& regions);
+  void forget(const Page& page);
   std::vector<Region> share(const Image& strip, int frames);
   void makeRoom();
   Typeface& typeface(const std::string& file);
@@ -53,8 +55,8 @@ class Atlas {
   const Assets* assets_;
   Batch* batch_;
   Page shared_;
-  std::vector<std::vector<Region>> frames_;  ///< By sprite; empty while not loaded.
-  std::map<int, LargeSprite> large_;
+  std::vector<std::vector<Region>> frames_;  ///< By sprite; without a texture while not loaded.
+  std::vector<OwnPage> ownPages_;
   std::unordered_map<std::uint64_t, PlacedGlyph> glyphs_;
   std::optional<Region> white_;
   std::map<std::string, Typeface> typefaces_;

@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <fstream>
+
 #include "platform/error.h"
 
 namespace zephlin {
@@ -42,6 +44,11 @@ std::string encodePng(const Image& image) {
     fail("cannot encode a picture: ", png.message);
   bytes.resize(size);
   return bytes;
+}
+
+void savePng(const Image& image, const std::filesystem::path& file) {
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  if (!(std::ofstream(file, std::ios::binary) << encodePng(image)).flush()) fail(file.string(), ": cannot be written");
 }
 
 void premultiply(Image& image) {

@@ -33,6 +33,8 @@ struct Image {
 /// Throws, naming the file, when it is missing or damaged.
 Image loadPng(const std::filesystem::path& file);
 std::string encodePng(const Image& image);
+/// Makes the file's folder as needed.
+void savePng(const Image& image, const std::filesystem::path& file);
 
 void premultiply(Image& image);
 /// Half the width and height, each pixel the mean of four.
