@@ -1,13 +1,8 @@
-# The game finds its assets beside itself, so both go into one folder, and the command is a relative link to it.
-set(game_folder lib/zephlin)
+# The game looks for its assets in share/zephlin beside its own bin folder, so the installed tree can be moved.
 set(doc_folder share/doc/zephlin)
 
-install(TARGETS zephlin RUNTIME DESTINATION ${game_folder})
-install(DIRECTORY ${CMAKE_BINARY_DIR}/assets DESTINATION ${game_folder} PATTERN ".*" EXCLUDE)
-
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
-file(CREATE_LINK ../${game_folder}/zephlin ${CMAKE_BINARY_DIR}/packaging/zephlin SYMBOLIC)
-install(FILES ${CMAKE_BINARY_DIR}/packaging/zephlin DESTINATION bin)
+install(TARGETS zephlin RUNTIME DESTINATION bin)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/assets DESTINATION share/zephlin PATTERN ".*" EXCLUDE)
 
 install(FILES packaging/zephlin.desktop DESTINATION share/applications)
 install(FILES ${CMAKE_BINARY_DIR}/assets/sprites/s_windowicon.png DESTINATION share/pixmaps RENAME zephlin.png)

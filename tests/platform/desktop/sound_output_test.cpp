@@ -1,0 +1,96 @@
+#include "platform/desktop/sound/sound_output.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "catalogue.h"
+#include "core/names/sounds.h"
+#include "platform/assets.h"
+#include "platform/audio/audio.h"
+#include "platform/temp_folder.h"
+
+namespace zephlin {
+namespace {
+
+constexpr int kRate = 60;
+constexpr double kAudible = 0.003;
+constexpr double kSilent = 0.00001;
+
+class SoundOutputTest : public testing::Test {
+ protected:
+  /// Runs the game's frames for that long, and gives the root mean square of the mix.
+  double loudness(double seconds) {
+    double energy = 0;
+    int count = 0;
+    for (int frame = 0; frame < seconds * kRate; ++frame) {
+      output.follow(audio);
+      for (const float sample : output.listen(SoundOutput::kLoopbackRate / kRate)) {
+        energy += sample * sample;
+        ++count;
+      }
+      audio.advance(1.0 / kRate);
+    }
+    return std::sqrt(energy / count);
+  }
+
+  double loudnessAfterSettling() {
+    loudness(0.1);
+    return loudness(0.2);
+  }
+
+  TempFolder folder;
+  Assets assets = Assets::load(assetFolder());
+  Audio audio{assets};
+  SoundOutput output{assets, folder.path(), SoundOutput::Device::loopback};
+};
+
+TEST_F(SoundOutputTest, GainsMultiplyAndAreClampedAtTheDevice) {
+  const auto musicAt = [this](double asset, double group, double master) {
+    audio.stopAll();
+    audio.setGain(m_mainmenu, asset);
+    audio.setMusicGroupGain(group);
+    audio.masterGain = master;
+    audio.loop(m_mainmenu);
+    loudness(0.1);
+    return loudness(1);
+  };
+  const double half = musicAt(0.5, 1, 1);
+  EXPECT_GT(half, kAudible);
+  EXPECT_NEAR(musicAt(0.5, 0.5, 0.5) / half, 0.25, 0.01);
+  EXPECT_NEAR(musicAt(30, 1, 1) / half, 2, 0.1);
+  EXPECT_LT(musicAt(-1, 1, 1), kSilent);
+}
+
+TEST_F(SoundOutputTest, ABurstOfSoundsEndsAndLeavesTheMusicPlaying) {
+  audio.setGain(m_mainmenu, 0);
+  audio.loop(m_mainmenu);
+  for (int i = 0; i < 40; ++i) audio.play(snd_dead);
+  EXPECT_GT(loudness(assets[snd_dead].seconds), kAudible);
+  EXPECT_LT(loudnessAfterSettling(), kSilent);
+
+  audio.setGain(m_mainmenu, 1);
+  EXPECT_GT(loudnessAfterSettling(), kAudible);
+  audio.stop(m_mainmenu);
+  EXPECT_LT(loudnessAfterSettling(), kSilent);
+}
+
+TEST_F(SoundOutputTest, APlayersFileLoopsOutlivesAStallAndIsSilenceWhenBad) {
+  std::filesystem::copy(assets.folder() + "/" + assets[snd_dead].file, folder.path() + "/good.ogg");
+  std::ofstream(folder.path() + "/bad.ogg") << "OggS, but no more";
+  audio.setStream("good.ogg");
+  audio.loop(Audio::kStream);
+  loudness(3 * assets[snd_dead].seconds);
+  output.listen(2 * SoundOutput::kLoopbackRate);
+  EXPECT_GT(loudness(assets[snd_dead].seconds), kAudible);
+
+  const std::string roundabout = "../" + std::filesystem::path(folder.path()).filename().string() + "/good.ogg";
+  for (const std::string& path : {std::string("bad.ogg"), std::string("absent.ogg"), roundabout}) {
+    audio.setStream(path);
+    audio.loop(Audio::kStream);
+    EXPECT_LT(loudnessAfterSettling(), kSilent) << path;
+  }
+}
+
+}  // namespace
+}  // namespace zephlin
