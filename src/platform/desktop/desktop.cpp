@@ -1,6 +1,6 @@
 #include "platform/desktop/desktop.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 #include <fmt/format.h>
 #include <pwd.h>
 #include <unistd.h>
@@ -50,9 +50,10 @@ std::string writableFolder(const Identity& identity) {
 }
 
 ErrorRecord recordOf(const std::exception& error, const Engine& engine) {
-  return {error.what(),
-          fmt::format("Unhandled after {:.1f} seconds, on entry {} into a room.", engine.uptime(), engine.roomsEntered()),
-          std::string(engine.room().text())};
+  return {
+      error.what(),
+      fmt::format("Unhandled after {:.1f} seconds, on entry {} into a room.", engine.uptime(), engine.roomsEntered()),
+      std::string(engine.room().text())};
 }
 
 /// Counts the frames of each second.
@@ -148,7 +149,9 @@ Desktop::Desktop(const Assets& assets, const Identity& identity, Shell& shell)
 
 Desktop::~Desktop() = default;
 
-Services Desktop::services() { return {&world_->files, &world_->steam, &world_->presence, &world_->web, &world_->shell}; }
+Services Desktop::services() {
+  return {&world_->files, &world_->steam, &world_->presence, &world_->web, &world_->shell};
+}
 
 bool Desktop::run(Engine& engine, const ErrorHook& onError) {
   try {

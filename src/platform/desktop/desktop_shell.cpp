@@ -1,6 +1,6 @@
 #include "platform/desktop/desktop_shell.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include <cstdio>
 
@@ -22,7 +22,8 @@ std::string wrapped(std::string text) {
 }  // namespace
 
 void DesktopShell::messageBox(const std::string& text) {
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title_.c_str(), wrapped(text).c_str(), SDL_GL_GetCurrentWindow()) != 0)
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title_.c_str(), wrapped(text).c_str(),
+                               SDL_GL_GetCurrentWindow()) != 0)
     std::fprintf(stderr, "%s\n", text.c_str());
 }
 

@@ -1,6 +1,6 @@
 #include "platform/desktop/game_window.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 namespace zephlin {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/desktop/gl_window.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include "platform/error.h"
 

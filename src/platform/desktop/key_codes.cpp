@@ -1,6 +1,6 @@
 #include "platform/desktop/key_codes.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include <utility>
 

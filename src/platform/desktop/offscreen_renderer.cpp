@@ -1,6 +1,6 @@
 #include "platform/desktop/offscreen_renderer.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include "platform/desktop/gl_window.h"
 #include "platform/desktop/render/renderer.h"
