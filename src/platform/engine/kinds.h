@@ -216,7 +216,7 @@ constexpr std::uint32_t Kinds::eventsOf() {
          ZEPHLIN_HAS(mouseEnter, hover) | ZEPHLIN_HAS(mouseLeave, hover) | ZEPHLIN_HAS(mouseHeld, click) |
          ZEPHLIN_HAS(mousePressed, click) | ZEPHLIN_HAS(mouseReleased, click) | ZEPHLIN_HAS(step, step) |
          ZEPHLIN_HAS(outsideView, outside) | ZEPHLIN_HAS(outsideRoom, outside) | ZEPHLIN_HAS(endStep, endStep) |
-         ZEPHLIN_HAS(animationEnd, animationEnd) | ZEPHLIN_HAS(draw, draw | drawLogic) |
+         ZEPHLIN_HAS(animationEnd, animationEnd) | ZEPHLIN_HAS(draw, event::draw | drawLogic) |
          ZEPHLIN_HAS(drawEnd, drawEnd | drawLogic) | ZEPHLIN_HAS(postDraw, postDraw | drawLogic) |
          ZEPHLIN_HAS(drawOverlay, drawOverlay | drawLogic) | ZEPHLIN_HAS(drawOverlayEnd, drawOverlayEnd | drawLogic);
 #undef ZEPHLIN_HAS

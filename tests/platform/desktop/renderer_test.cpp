@@ -6,7 +6,7 @@
 #include "platform/assets.h"
 #include "platform/desktop/offscreen_renderer.h"
 #include "platform/graphics/draw_list.h"
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace zephlin {
 

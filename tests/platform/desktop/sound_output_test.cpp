@@ -8,7 +8,7 @@
 #include "core/names/sounds.h"
 #include "platform/assets.h"
 #include "platform/audio/audio.h"
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace zephlin {
 namespace {
