@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/core.h"
 #include "core/game.h"
 #include "core/room_rules.h"
 
@@ -17,6 +18,7 @@ std::unique_ptr<GameContent> loadContent(const std::string& folder) {
   auto content = std::make_unique<GameContent>(folder);
   content->kinds.addPlain(Kind("o_unregistered"));  // LENIENT
   addRoomRules(content->rooms);
+  addCore(*content);
 
   content->seal();
   return content;

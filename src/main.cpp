@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "catalogue.h"
+#include "core/boot/crashreport.h"
 #include "core/game.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/desktop_shell.h"
@@ -14,7 +15,8 @@ bool play(Shell& shell) {
   const std::unique_ptr<const GameContent> content = loadContent();
   Desktop desktop(content->assets, kIdentity, shell);
   Game game(*content, desktop.services());
-  return desktop.run(game, [&game](const ErrorRecord& error) { game.shell().messageBox(error.text()); });
+  return desktop.run(game,
+                     [&game](const ErrorRecord& error) { reportCrash(error, game.shell(), game.files(), game.looks); });
 }
 
 }  // namespace

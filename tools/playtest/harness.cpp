@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalogue.h"
+#include "core/run.h"
 #include "platform/files/memory_files.h"
 #include "platform/graphics/utf8.h"
 
@@ -38,7 +39,10 @@ void Harness::boot() {
   if (!waitUntil([this] { return game.room() == r_mainmenu; }, 2000)) fail("the main menu was not reached");
 }
 
-void Harness::play(Room room) { game.enterRoom(room); }
+void Harness::play(Room room) {
+  loadhud(game);
+  game.enterRoom(room);
+}
 
 void Harness::enterLayout(std::string_view text) {
   game.enterRoom(game.defineRoom(game.rooms().parse("r_scratch", text, "the layout")));

@@ -10,8 +10,10 @@ using Table = SaveFile::Table;
 
 constexpr std::array kAntialiasingLevels{0, 2, 4, 8};
 
-constexpr std::array<std::string_view, kWorldCount> kBossKeys{"Boss One", "Boss Two", "Boss Three", "Boss Four", "Boss Five"};
-constexpr std::array<std::string_view, kWorldCount> kWorldTimeKeys{"World 1 Time", "World 2 Time", "World 3 Time", "World 4 Time", "World 5 Time"};
+constexpr std::array<std::string_view, kWorldCount> kBossKeys{"Boss One", "Boss Two", "Boss Three", "Boss Four",
+                                                              "Boss Five"};
+constexpr std::array<std::string_view, kWorldCount> kWorldTimeKeys{"World 1 Time", "World 2 Time", "World 3 Time",
+                                                                   "World 4 Time", "World 5 Time"};
 constexpr std::array<std::string_view, kWorldCount> kWorldKeys{"World 1", "World 2", "World 3", "World 4", "World 5"};
 
 // clang-format off
@@ -42,7 +44,24 @@ struct ChallengeKey {
 };
 
 constexpr std::array<ChallengeKey, kChallengeCount> kChallengeKeys{{
-{"Tutorial Challenge", 9}, {"Ladder Challenge", 8}, {"Big Room Challenge", 3}, {"Slippery Challenge", 5}, {"Blind Challenge", 2}, {"Troop Challenge", 4}, {"Speed Challenge", 6}, {"Spike Challenge", 10}, {"Kaizo Challenge", 1}, {"World 6 Challenge", 7}, {"Water Challenge", 11}, {"Moving Challenge", 12}, {"Community Challenge", 13}, {"D.Jump Challenge", 14}, {"C.Spike Challenge", 15}, {"World 7 Challenge", 16}, {"Invisible Challenge", 17}, {"Breakable Challenge", 18}, 
+    {"Tutorial Challenge", 9},
+    {"Ladder Challenge", 8},
+    {"Big Room Challenge", 3},
+    {"Slippery Challenge", 5},
+    {"Blind Challenge", 2},
+    {"Troop Challenge", 4},
+    {"Speed Challenge", 6},
+    {"Spike Challenge", 10},
+    {"Kaizo Challenge", 1},
+    {"World 6 Challenge", 7},
+    {"Water Challenge", 11},
+    {"Moving Challenge", 12},
+    {"Community Challenge", 13},
+    {"D.Jump Challenge", 14},
+    {"C.Spike Challenge", 15},
+    {"World 7 Challenge", 16},
+    {"Invisible Challenge", 17},
+    {"Breakable Challenge", 18},
 }};
 
 /// Appends a key for each member of a numbered family.
@@ -92,12 +111,9 @@ Keys optionKeys(Settings& settings) {
 
 Keys controlKeys(Controls& controls) {
   return {
-      {"Restart", controls.controlsrestart},
-      {"Skip Level", controls.controlsskiplevel},
-      {"Interact", controls.controlsinteract},
-      {"Jump", controls.controlsjump},
-      {"Move Left", controls.controlsmoveleft},
-      {"Move Right", controls.controlsmoveright},
+      {"Restart", controls.controlsrestart},    {"Skip Level", controls.controlsskiplevel},
+      {"Interact", controls.controlsinteract},  {"Jump", controls.controlsjump},
+      {"Move Left", controls.controlsmoveleft}, {"Move Right", controls.controlsmoveright},
   };
 }
 
@@ -193,7 +209,8 @@ Table itemsTable(GlobalState& state) {
 
 Table achievementsTable(GlobalState& state) {
   HiddenRuns& flags = state.hiddenrun;
-  Keys keys{{"Is Grayscale", flags.isgrayscale}, {"Is Invisible", flags.isinvisible}, {"Is Reversed", flags.isreversed}};
+  Keys keys{
+      {"Is Grayscale", flags.isgrayscale}, {"Is Invisible", flags.isinvisible}, {"Is Reversed", flags.isreversed}};
   return {{"Achievements", keys}};
 }
 
