@@ -12,6 +12,8 @@ GlWindow windowWithoutDisplay() {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   // SDL would otherwise turn Ctrl+C into an event, which nothing here reads.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The driver stays loaded for good: the next renderer starts sooner, and unloading it leaks its memory.
+  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
   return {"", 1, 1, SDL_WINDOW_HIDDEN};
 }
 
