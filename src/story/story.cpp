@@ -1,0 +1,13 @@
+#include "story/story.h"
+
+namespace zephlin {
+
+void addStory(GameContent& content) {
+  addSequence(content);
+  addTrap(content);
+  addSecrets(content);
+  addTutorial(content);
+  addNarrator(content);
+}
+
+}  // namespace zephlin
