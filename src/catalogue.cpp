@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "core/game.h"
 #include "core/room_rules.h"
+#include "story/story.h"
 
 namespace zephlin {
 
@@ -19,6 +20,7 @@ std::unique_ptr<GameContent> loadContent(const std::string& folder) {
   content->kinds.addPlain(Kind("o_unregistered"));  // LENIENT
   addRoomRules(content->rooms);
   addCore(*content);
+  addStory(*content);
 
   content->seal();
   return content;

@@ -1,6 +1,6 @@
-#include "core/rewards.h"
 #include "core/game.h"
 #include "core/music.h"
+#include "core/rewards.h"
 #include "core/run.h"
 #include "platform/error.h"
 #include "story/story.h"

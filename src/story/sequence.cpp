@@ -1,11 +1,11 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <initializer_list>
 #include <ranges>
 
-#include <fmt/format.h>
-
-#include "core/rewards.h"
 #include "core/music.h"
+#include "core/rewards.h"
 #include "core/saves.h"
 #include "platform/online/presence.h"
 #include "story/levels.h"
@@ -82,8 +82,7 @@ constexpr LevelCode kLevelCode[] = {
        finishWorld(game, 2);
      }},
     {47, [](Game& game) { game.run.color = ColorCode::green; }},
-    {51,
-     [](Game& game) { fadeIn(game, m_everythingismoving); }},
+    {51, [](Game& game) { fadeIn(game, m_everythingismoving); }},
     {61,
      [](Game& game) {
        game.audio.stop(m_bosswin);

@@ -40,6 +40,7 @@ void Harness::boot() {
 }
 
 void Harness::play(Room room) {
+  game.ensure(o_narrator);
   loadhud(game);
   game.enterRoom(room);
 }

@@ -40,7 +40,7 @@ class Harness {
   void start();
   /// Starts it and waits for the main menu.
   void boot();
-  /// Enters a room with the run's HUD, as Load would. Without `boot` every setting has its start value.
+  /// Enters a room with the HUD and the narrator, as Load would. Without `boot` every setting has its start value.
   void play(Room room);
   /// Enters a room written out as in a room file, with no HUD.
   void enterLayout(std::string_view text);
