@@ -38,7 +38,7 @@ def by_output(jobs):
     for job in jobs:
         first = unique.setdefault(job.output, job)
         if first is not job:
-            raise AssetError(job.source, f"{Path(job.output).stem} is already made by {first.source}")
+            raise AssetError(job.source, f"{job.output} is already made by {first.source}")
     return unique
 
 

@@ -45,7 +45,7 @@ def tile(sprite, options):
     """A sprite's labelled strip, shrunk if it is wider than the sheet, as (width, height, SVG)."""
     name, strip = sprite.drawing.name, sprite.width * sprite.frames
     scale = min(options.scale, (SHEET_WIDTH - 2 * GAP) / strip)
-    png = base64.b64encode(cached_result(sprites.job_for(sprite)).read_bytes()).decode()
+    png = base64.b64encode(cached_result(sprites.strip_job(sprite)).read_bytes()).decode()
     picture = f'<image width="{strip}" height="{sprite.height}" preserveAspectRatio="none" '
     picture += ('filter="url(#grey)" ' if options.grey else "") + f'href="data:image/png;base64,{png}"/>'
     picture += overlay(sprite, scale) if options.masks else ""

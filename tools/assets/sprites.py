@@ -12,6 +12,7 @@ from jobs import AssetError, Job, digest, run_tool
 
 VERSION = 1
 LARGEST_FRAME = 4088  # Texels; with its border it fits the texture size that every supported graphics card has.
+LARGEST_STRIP = 3_000_000  # Texels; beyond it each frame is a file, so the game loads only those that it shows.
 COMMENT = re.compile(r"<!--.*?-->", re.DOTALL)
 ROOT = re.compile(r"""<svg\b(?:[^>"']|"[^"]*"|'[^']*')*>""")
 ATTRIBUTE = re.compile(r"""([\w:-]+)\s*=\s*(["'])(.*?)\2""", re.DOTALL)
@@ -99,16 +100,32 @@ def sprites_in(path, palette):
     return found
 
 
-def job_for(sprite):
-    name, origin, svg = sprite.drawing
+def rendering(sprite, output, first, count, describe):
+    """The job that renders `count` frames from `first` on."""
+    _, origin, svg = sprite.drawing
     width, height = sprite.texels()
+    strip = ["-w", width * sprite.frames, "-h", height]
+    page = [f"--left={-first * width}", "--page-width", count * width, "--page-height", height]
+    cut = page if count < sprite.frames else []
 
     def render(path):
-        run_tool(origin, ["rsvg-convert", "-w", width * sprite.frames, "-h", height, "-o", path], svg.encode())
+        run_tool(origin, ["rsvg-convert", *strip, *cut, "-o", path], svg.encode())
 
-    return Job(f"sprites/{name}.png", origin, digest(VERSION, svg), render, lambda _: sprite.manifest_line())
+    return Job(output, origin, digest(VERSION, svg, *cut), render, describe)
+
+
+def strip_job(sprite):
+    return rendering(sprite, f"sprites/{sprite.drawing.name}.png", 0, sprite.frames, lambda _: sprite.manifest_line())
+
+
+def jobs_for(sprite):
+    strip = strip_job(sprite)
+    if sprite.frames == 1 or math.prod(sprite.texels()) * sprite.frames <= LARGEST_STRIP:
+        return [strip]
+    folder = f"sprites/{sprite.drawing.name}"
+    return [rendering(sprite, f"{folder}/{n}.png", n, 1, None if n else strip.describe) for n in range(sprite.frames)]
 
 
 def plan(source):
     folder = source / "sprites"
-    return [job_for(sprite) for sprite in sprites_in(folder, sprite_sources.read_palette(folder))]
+    return [job for sprite in sprites_in(folder, sprite_sources.read_palette(folder)) for job in jobs_for(sprite)]

@@ -5,16 +5,33 @@
 namespace zephlin {
 namespace {
 
-constexpr int kFirstSide = 2048;
+constexpr int kFirstSide = 1024;
 constexpr int kLargestSide = 4096;
 /// A sprite beyond either limit has a page of its own.
-constexpr int kLongestSharedSide = kFirstSide / 2;
-constexpr long kMostSharedTexels = kFirstSide * kFirstSide / 10;
-/// Of a strip beyond this, a set of backdrops say, only the frames that are drawn are kept.
-constexpr long kMostTexelsAtOnce = kFirstSide * kFirstSide * 3 / 4;
-/// A page that is full again so soon is too small for what is on screen.
-constexpr long kCrowdedFrames = 30;
+constexpr int kLongestSharedSide = 1000;
+constexpr long kMostSharedTexels = 400'000;
+/// A page that is full again so soon is too small for what is being shown.
+constexpr long kCrowdedFrames = 600;
 constexpr long kFramesToKeepLarge = 120;
+
+Image loadStrip(const std::string& file, int frames) {
+  Image strip = loadPng(file);
+  if (strip.width % frames != 0) fail(file, ": does not divide into its frames");
+  premultiply(strip);
+  return strip;
+}
+
+bool isLarge(const Image& strip, int frames) {
+  const long width = Page::cellSide(strip.width / frames);
+  const long height = Page::cellSide(strip.height);
+  return std::max(width, height) > kLongestSharedSide || width * height * frames > kMostSharedTexels;
+}
+
+/// Twice the area, as far as every graphics card allows.
+Page grown(const Page& page) {
+  if (page.height() < page.width()) return {page.width(), 2 * page.height()};
+  return {std::min(2 * page.width(), kLargestSide), page.height()};
+}
 
 std::uint64_t packed(const GlyphKey& key) {
   return std::uint64_t{key.code} << 32 | key.font << 24 | key.emWidth << 12 | key.emHeight;
@@ -34,30 +51,27 @@ Region Atlas::sprite(int sprite, int frame) {
   return region;
 }
 
+/// A sprite is one strip or, when that would be huge, a folder with a file for each frame.
 void Atlas::load(int sprite, int frame) {
   const SpriteInfo& info = assets_->sprites()[sprite];
-  const std::string file = assets_->folder() + "/sprites/" + info.name + ".png";
-  Image strip = loadPng(file);
-  if (strip.width % info.frames != 0) fail(file, ": does not divide into its frames");
-  premultiply(strip);
-  const int width = strip.width / info.frames;
-  const long texels = long{Page::cellSide(width)} * Page::cellSide(strip.height) * info.frames;
-  if (texels > kMostTexelsAtOnce)
-    giveOwnPage(strip, width, frame, 1, frames_[sprite]);
-  else if (texels > kMostSharedTexels || std::max(width, strip.height) > kLongestSharedSide)
-    giveOwnPage(strip, width, 0, info.frames, frames_[sprite]);
+  const std::string path = assets_->folder() + "/sprites/" + info.name;
+  if (const std::string single = path + "/" + std::to_string(frame) + ".png"; std::filesystem::exists(single))
+    frames_[sprite][frame] = giveOwnPage(loadStrip(single, 1), 1).front();
+  else if (const Image strip = loadStrip(path + ".png", info.frames); isLarge(strip, info.frames))
+    frames_[sprite] = giveOwnPage(strip, info.frames);
   else
     frames_[sprite] = share(strip, info.frames);
 }
 
-void Atlas::giveOwnPage(const Image& strip, int frameWidth, int first, int count, std::vector<Region>& regions) {
-  const int cellWidth = Page::cellSide(frameWidth);
-  const int columns = std::clamp(kLargestSide / cellWidth, 1, count);
-  const int rows = (count + columns - 1) / columns;
-  Page page(columns * cellWidth, rows * Page::cellSide(strip.height));
-  for (int frame = first; frame < first + count; ++frame)
-    regions[frame] = page.add({strip, frame * frameWidth, frameWidth}).value();
+std::vector<Region> Atlas::giveOwnPage(const Image& strip, int frames) {
+  const int width = strip.width / frames;
+  const int columns = std::clamp(kLargestSide / Page::cellSide(width), 1, frames);
+  const int rows = (frames + columns - 1) / columns;
+  Page page(columns * Page::cellSide(width), rows * Page::cellSide(strip.height));
+  std::vector<Region> regions;
+  for (int frame = 0; frame < frames; ++frame) regions.push_back(page.add({strip, frame * width, width}).value());
   ownPages_.push_back({std::move(page), frame_});
+  return regions;
 }
 
 void Atlas::forget(const Page& page) {
@@ -86,7 +100,7 @@ void Atlas::makeRoom() {
   glyphs_.clear();
   white_.reset();
   shared_.clear();
-  if (lastEmptied_ && frame_ - *lastEmptied_ < kCrowdedFrames) shared_ = Page(kLargestSide, kLargestSide);
+  if (lastEmptied_ && frame_ - *lastEmptied_ < kCrowdedFrames) shared_ = grown(shared_);
   lastEmptied_ = frame_;
 }
 

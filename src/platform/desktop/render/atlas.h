@@ -39,14 +39,14 @@ class Atlas {
   void endFrame();
 
  private:
-  /// Holds some frames of one large sprite, until they have not been drawn for a while.
+  /// Holds a large sprite until it has not been drawn for a while.
   struct OwnPage {
     Page page;
     long lastUsed;
   };
 
   void load(int sprite, int frame);
-  void giveOwnPage(const Image& strip, int frameWidth, int first, int count, std::vector<Region>& regions);
+  std::vector<Region> giveOwnPage(const Image& strip, int frames);
   void forget(const Page& page);
   std::vector<Region> share(const Image& strip, int frames);
   void makeRoom();

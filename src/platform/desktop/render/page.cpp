@@ -9,11 +9,14 @@ constexpr int kLevels = 4;
 /// One texel of the smallest level; filtering reaches half of that beyond a picture's edge.
 constexpr int kGrid = 1 << (kLevels - 1);
 constexpr int kBorder = kGrid / 2;
+/// A large picture is sent in bands, so that no second copy of it is ever in memory.
+constexpr int kBandRows = 16 * kGrid;
 
-Image bordered(const ImageSlice& picture) {
-  Image cell(Page::cellSide(picture.width), Page::cellSide(picture.image.height));
+/// Some rows of a picture's cell.
+Image bordered(const ImageSlice& picture, int top, int rows) {
+  Image cell(Page::cellSide(picture.width), rows);
   for (int y = 0; y < cell.height; ++y) {
-    const Pixel* from = &picture.image.at(picture.left, std::clamp(y - kBorder, 0, picture.image.height - 1));
+    const Pixel* from = &picture.image.at(picture.left, std::clamp(top + y - kBorder, 0, picture.image.height - 1));
     Pixel* to = std::fill_n(&cell.at(0, y), kBorder, from[0]);
     to = std::copy_n(from, picture.width, to);
     std::fill_n(to, cell.width - kBorder - picture.width, from[picture.width - 1]);
@@ -31,10 +34,12 @@ int Page::cellSide(int side) { return (side + 2 * kBorder + kGrid - 1) / kGrid *
 
 std::optional<Region> Page::add(const ImageSlice& picture) {
   const int width = cellSide(picture.width);
-  Shelf* shelf = shelfFor(width, cellSide(picture.image.height));
+  const int height = cellSide(picture.image.height);
+  Shelf* shelf = shelfFor(width, height);
   if (!shelf) return std::nullopt;
   const int left = std::exchange(shelf->used, shelf->used + width);
-  upload(bordered(picture), left, shelf->top);
+  for (int top = 0; top < height; top += kBandRows)
+    upload(bordered(picture, top, std::min(kBandRows, height - top)), left, shelf->top + top);
   return Region{texture_.name(), static_cast<GLushort>(left + kBorder), static_cast<GLushort>(shelf->top + kBorder),
                 static_cast<GLushort>(picture.width), static_cast<GLushort>(picture.image.height)};
 }
@@ -49,12 +54,12 @@ Page::Shelf* Page::shelfFor(int width, int height) {
   return &shelves_.emplace_back(Shelf{top, height, 0});
 }
 
-void Page::upload(Image cell, int x, int y) {
+void Page::upload(Image band, int x, int y) {
   glBindTexture(GL_TEXTURE_2D, texture_.name());
   for (int level = 0; level < kLevels; ++level) {
-    if (level > 0) cell = halved(cell);
-    glTexSubImage2D(GL_TEXTURE_2D, level, x >> level, y >> level, cell.width, cell.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    cell.pixels.data());
+    if (level > 0) band = halved(band);
+    glTexSubImage2D(GL_TEXTURE_2D, level, x >> level, y >> level, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    band.pixels.data());
   }
 }
 

@@ -23,6 +23,9 @@ class Page {
   /// The side of the cell that a picture's side needs.
   static int cellSide(int side);
 
+  int width() const { return width_; }
+  int height() const { return height_; }
+
   /// Nothing when the page has no room for it.
   std::optional<Region> add(const ImageSlice& picture);
   bool holds(const Region& region) const { return region.texture == texture_.name(); }
@@ -36,7 +39,7 @@ class Page {
   };
 
   Shelf* shelfFor(int width, int height);
-  void upload(Image cell, int x, int y);
+  void upload(Image band, int x, int y);
 
   GlTexture texture_;
   int width_;
