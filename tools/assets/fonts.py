@@ -9,7 +9,7 @@ from pathlib import Path
 from jobs import AssetError, Job, copy_job, digest
 from typeface import Typeface
 
-VERSION = 2
+VERSION = 3
 SYSTEM_FONTS = Path("/usr/share/fonts")
 FALLBACK_FACE = "DejaVuSans-Bold.ttf"
 DIGITS = range(0x30, 0x3A)
@@ -35,7 +35,7 @@ def find_face(origin, name):
 def advances(face, fallback, size, tracking):
     ems = {code: typeface(face).advance(code) or typeface(fallback).advance(code) or 0 for code in CHARACTERS}
     # Digits of one width keep a running clock from trembling.
-    ems |= dict.fromkeys(DIGITS, max(ems[code] for code in DIGITS))
+    ems |= dict.fromkeys(DIGITS, (ems[ord("0")] + max(ems[code] for code in DIGITS)) / 2)
     return " ".join(f"{code} {round(em * size + tracking, 2):g}" for code, em in ems.items())
 
 

@@ -120,12 +120,11 @@ class Desktop::Loop {
   }
 
   void readEvents() {
-    const Letterbox letterbox = world_.window.letterbox();
-    engine_.machine.picture = letterbox.picture;
     for (SDL_Event event; SDL_PollEvent(&event);) {
       if (event.type == SDL_QUIT) engine_.window.quit = true;
-      devices_.handle(event, letterbox);
+      devices_.handle(event, world_.window.letterbox());
     }
+    engine_.machine.picture = world_.window.letterbox().picture;
   }
 
   void serveRequests() {

@@ -10,6 +10,12 @@ constexpr int kHeight = static_cast<int>(kScreenHeight);
 /// A screen of 59.94 Hz calls itself 59.
 constexpr int kRefreshTolerance = 1;
 
+/// Finding no display, SDL falls back to a driver that shows nothing, and the game would run on unseen.
+void requireDisplay() {
+  if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
+    fail("The game needs a display and could not find one.");
+}
+
 Letterbox letterboxBy(void (*sizeOf)(SDL_Window*, int*, int*), SDL_Window* window) {
   int width = 0;
   int height = 0;
@@ -23,6 +29,7 @@ GameWindow::GameWindow(const Assets& assets, const std::string& title, Sprite ic
     : window_(title.c_str(), kWidth, kHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
       renderer_(assets),
       hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor) {
+  requireDisplay();
   SDL_GL_SetSwapInterval(0);
   setIcon(assets.folder() + "/sprites/" + assets[icon].name + ".png");
 }

@@ -1,0 +1,72 @@
+"""Tests of the asset build, on a few sources of their own."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+BUILD = Path(__file__).resolve().parents[1] / "tools" / "assets" / "build.py"
+
+
+def svg(attributes, body=""):
+    return f'<svg xmlns="http://www.w3.org/2000/svg" height="8" {attributes}>{body}</svg>'
+
+
+class SpriteBuild(unittest.TestCase):
+    def setUp(self):
+        self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.write("palette.json", '{"red": {"fill": "#f00"}, "blue": {"fill": "#00f"}}')
+
+    def write(self, name, text):
+        path = self.root / "source" / "sprites" / name
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text, encoding="utf-8")
+        return path
+
+    def build(self):
+        """Returns the complaints, which come with a failure and only then."""
+        command = [sys.executable, BUILD, self.root / "source", self.root / "out", "--only", "sprites"]
+        environment = os.environ | {"XDG_CACHE_HOME": str(self.root / "cache")}
+        result = subprocess.run(command, env=environment, capture_output=True, text=True, check=False)
+        self.assertEqual(result.returncode != 0, result.stderr != "")
+        return result.stderr
+
+    def outputs(self):
+        return {path.stem: path.stat().st_ino for path in (self.root / "out" / "sprites").iterdir()}
+
+    def test_only_what_changed_is_made_again_and_what_is_gone_is_removed(self):
+        self.write("_dot.svg", '<circle r="{r}" fill="{fill}"/>')
+        self.write("s_{colour}dot.svg", svg('width="16" data-frames="2" data-mask="none"', '<?include _dot.svg r="3"?>'))
+        self.write("_bar.svg", svg('width="{width}"'))
+        self.write("bars.series", 's_long _bar.svg width="9"\ns_short _bar.svg width="2"')
+        self.assertEqual(self.build(), "")
+        before = self.outputs()
+
+        self.write("_dot.svg", '<circle r="{r}" cx="1" fill="{fill}"/>')
+        self.write("bars.series", 's_long _bar.svg width="9"')
+        self.assertEqual(self.build(), "")
+        remade = {name: file != before[name] for name, file in self.outputs().items()}
+        self.assertEqual(remade, {"s_reddot": True, "s_bluedot": True, "s_long": False})
+        manifest = (self.root / "out" / "manifest" / "sprites.txt").read_text(encoding="utf-8").splitlines()
+        self.assertEqual(manifest[:2], ["s_long 9 8 1 0 0 1 2 box 0 0 9 8", "s_reddot 8 8 2 0 0 1 2 none"])
+
+    def test_a_mistake_names_its_file(self):
+        self.write("s_good.svg", svg('width="8"'))
+        for name, text in {
+            "s_uneven.svg": svg('width="10" data-frames="3"'),
+            "s_mask.svg": svg('width="8" data-mask="box 4 0 2 8"'),
+            "s_lost.svg": svg('width="8"', "<?include _absent.svg?>"),
+            "s_unclosed.svg": svg('width="8"', "<g>"),
+            "twice/s_good.svg": svg('width="8"'),
+            "bad.series": "s_alone",
+        }.items():
+            with self.subTest(name):
+                path = self.write(name, text)
+                self.assertIn(name, self.build())
+                path.unlink()
+
+
+if __name__ == "__main__":
+    unittest.main()
