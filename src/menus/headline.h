@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/ui/drift.h"
+#include "platform/engine/instance.h"
+
+namespace zephlin {
+
+/// `o_animatedtext`: the large drifting title of a screen, centred in the view. A room lifts it with `set texty N`.
+class Headline : public Instance {
+ public:
+  void drawEnd(Game& game) override;
+
+  std::string text = "Zephlin";
+  double texty = 0;  ///< How far it stands above its usual line.
+
+ private:
+  DriftingText drift_;
+};
+
+/// Retitles the screen, if it has a headline.
+void setHeadline(Game& game, std::string_view text);
+
+}  // namespace zephlin

@@ -1,0 +1,162 @@
+#include "core/back.h"
+#include "core/saves.h"
+#include "core/ui/button.h"
+#include "menus/headline.h"
+#include "menus/settings/layout.h"
+#include "platform/online/presence.h"
+
+namespace zephlin {
+namespace {
+
+constexpr std::string_view kOpeningHeadline = "Adjust Options";
+
+struct PageLink {
+  Kind kind;
+  SettingsPage page;
+  int help;
+  std::string_view headline;
+};
+
+constexpr PageLink kPageLinks[] = {
+    {o_visualsettings, SettingsPage::visuals, 21, "visuals"},
+    {o_audiosettings, SettingsPage::audio, 22, "audio"},
+    {o_controlssettings, SettingsPage::controls, 23, "controls"},
+    {o_cheatssettings, SettingsPage::cheats, 24, "cheats"},
+    {o_languagessettings, SettingsPage::languages, 33, "languages"},
+};
+
+class PageButton : public Option {
+ public:
+  explicit PageButton(const PageLink& link) : Option(link.help), link_(link) {}
+
+  void create(Game& game) override {
+    const bool mayCheat = game.room() == r_settings && game.cosmetics.world[kWorldCount];
+    if (link_.page == SettingsPage::cheats && !mayCheat) image_alpha = kDimmed;
+  }
+
+ private:
+  void click(Game& game) override {
+    if (image_alpha < 1) return;
+    game.menu.choosesettings = link_.page;
+    setHeadline(game, menuText(game, link_.headline));
+  }
+
+  PageLink link_;
+};
+
+class LanguageButton : public MenuButton {
+ public:
+  void step(Game& game) override { slideIntoPlace(game, *this); }
+
+ private:
+  void setUp(Game& game) override {
+    const int code = numberInStack(game, *this);
+    language = static_cast<Language>(code);
+    text = game.texts("menus").section("languagename").at(code);
+    image_xscale = 37.7;
+    image_yscale = 10;
+    setTextScale(0.7);
+    width = 3;
+    onTop = true;
+  }
+
+  void click(Game& game) override {
+    if (!pageIsShown(game, *this)) return;
+    game.settings.language = language;
+    setHeadline(game, menuText(game, "languagechosen"));
+    scr_savesettings(game);
+  }
+
+  Language language = Language::english;
+};
+
+/// Opens the settings. It winds up under the pointer and springs back when left.
+class Cog : public ClickablePicture {
+ public:
+  Cog() { setScale(kScale); }
+
+  void create(Game& game) override { game.audio.setPitch(m_mainmenu, 1); }
+  void mouseEnter(Game& game) override { hover(game, kHoveredScale, Cursor::hand); }
+  void mouseLeave(Game& game) override { hover(game, kScale, Cursor::arrow); }
+
+  void step(Game& game) override {
+    const double turn = game.run.delta * game.fpsfactor();
+    image_angle = hovered() ? image_angle + turn : std::max(0.0, image_angle - kUnwindSpeed * turn);
+  }
+
+  void draw(Game&) override {}
+  void drawEnd(Game& game) override { drawSelf(game.draw); }
+
+ private:
+  static constexpr double kScale = 2;
+  static constexpr double kHoveredScale = 2.05;
+  static constexpr double kUnwindSpeed = 10;
+
+  void hover(Game& game, double scale, Cursor cursor) {
+    setScale(scale);
+    game.window.cursor = cursor;
+  }
+
+  void click(Game& game) override {
+    if (game.exists(o_quitask)) return;
+    game.audio.setPitch(m_mainmenu, 1);
+    game.window.cursor = Cursor::arrow;
+    game.menu.choosesettings = SettingsPage::main;
+    if (game.room() != r_mainmenu) return game.ensure(o_settingspausemenu);
+    game.gotoRoom(r_settings);
+    game.presence().presence_set_details("Lookin' at settings");
+  }
+};
+
+/// The settings pages over a paused level. `scr_back` closes it.
+class SettingsOverlay : public Instance {
+ public:
+  void create(Game& game) override {
+    game.create(o_info);
+    createSettingsControls(game, SettingsForm::overlay);
+    Headline& headline = game.create<Headline>(o_animatedtext);
+    headline.text = kOpeningHeadline;
+    headline.texty = kHeadlineLift;
+    headline.depth = kMenuDepth;
+    for (Kind kind : {o_settings, o_givefeedback, o_pausescreen}) game.deactivate(kind);
+  }
+
+  // On release, so that the press which the pause listens for is over by the time the overlay is gone.
+  void keyReleased(Game& game, int key) override {
+    if (key != vk_escape) return;
+    scr_savesettings(game);
+    scr_back(game);
+  }
+
+  // This late, so that it also covers the fog and the blocks' 3D faces.
+  void drawEnd(Game& game) override {
+    game.draw.color = c_black;
+    game.draw.alpha = kShade;
+    game.draw.rectangle(game.view());
+    game.draw.color = c_white;
+    game.draw.alpha = 1;
+  }
+
+ private:
+  static constexpr double kHeadlineLift = 40;
+  static constexpr double kShade = 0.6;
+};
+
+void enterSettings(Game& game) {
+  game.ensure(o_narrator);
+  createSettingsControls(game, SettingsForm::screen);
+  setHeadline(game, kOpeningHeadline);
+}
+
+}  // namespace
+
+void addSettingsPages(GameContent& content) {
+  Kinds& kinds = content.kinds;
+  for (const PageLink& link : kPageLinks) onSettingsPages(kinds.add<PageButton>(link.kind, link));
+  onSettingsPages(addButton<LanguageButton>(kinds, o_changelanguagesettings));
+  kinds.add<Cog>(o_settings).depth(kMenuDepth);
+  kinds.add<SettingsOverlay>(o_settingspausemenu).depth(kMenuDepth + 1);
+  content.rooms.onEnter(r_settings, enterSettings);
+}
+
+}  // namespace zephlin
