@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "core/game.h"
 #include "core/room_rules.h"
+#include "menus/menus.h"
 #include "story/story.h"
 
 namespace zephlin {
@@ -20,6 +21,7 @@ std::unique_ptr<GameContent> loadContent(const std::string& folder) {
   content->kinds.addPlain(Kind("o_unregistered"));  // LENIENT
   addRoomRules(content->rooms);
   addCore(*content);
+  addMenus(*content);
   addStory(*content);
 
   content->seal();

@@ -82,7 +82,12 @@ constexpr Place kPlaces[] = {
     {o_settingsslidersound, Page::audio, kColumn1, row(3) + kHandleDrop},
     {o_settingsslidermastervolume, Page::audio, kColumn1, row(4) + kHandleDrop},
 
-    {.kind = o_controlsbuttonsetings, .page = Page::controls, .column = kColumn1, .top = 160, .count = 6, .spacing = 80},
+    {.kind = o_controlsbuttonsetings,
+     .page = Page::controls,
+     .column = kColumn1,
+     .top = 160,
+     .count = 6,
+     .spacing = 80},
     {o_skiplevelholdsettings, Page::controls, kBesideKeys, 160},
     {o_defaultkeysbuttonsetings, Page::controls, kColumn1, 640},
 
@@ -92,7 +97,12 @@ constexpr Place kPlaces[] = {
     {o_noclipsettings, Page::cheats, kColumn1, row(3), kScreenOnly},
     {o_berserksettings, Page::cheats, kColumn1, row(4), kScreenOnly},
 
-    {.kind = o_changelanguagesettings, .page = Page::languages, .column = kColumn1, .top = row(0), .count = kLanguageCount, .spacing = 64},
+    {.kind = o_changelanguagesettings,
+     .page = Page::languages,
+     .column = kColumn1,
+     .top = row(0),
+     .count = kLanguageCount,
+     .spacing = 64},
 };
 
 const Place& placeOf(const Instance& control) {
@@ -113,7 +123,9 @@ void createSettingsControls(Game& game, SettingsForm form) {
 
 int numberInStack(const Game& game, const Instance& control) { return game.count(control.kind()) - 1; }
 
-bool pageIsShown(const Game& game, const Instance& control) { return game.menu.choosesettings == placeOf(control).page; }
+bool pageIsShown(const Game& game, const Instance& control) {
+  return game.menu.choosesettings == placeOf(control).page;
+}
 
 void slideIntoPlace(const Game& game, Instance& control) {
   const Place& place = placeOf(control);

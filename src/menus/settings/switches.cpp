@@ -21,7 +21,8 @@ constexpr Value kCycle{[](const Game& game) { return static_cast<int>(game.setti
                        [](Game& game) {
                          auto& setting = game.settings.*Field;
                          const int value = static_cast<int>(setting);
-                         setting = static_cast<std::remove_reference_t<decltype(setting)>>(value < Count - 1 ? value + 1 : 0);
+                         setting =
+                             static_cast<std::remove_reference_t<decltype(setting)>>(value < Count - 1 ? value + 1 : 0);
                        }};
 
 /// A setting that takes the listed values in turn. Any other counts as the first.
@@ -80,7 +81,8 @@ constexpr SwitchRule kSwitches[] = {
     {o_casualmodesettings, kCycle<&Settings::casualmode>, 40, onLeavingPage},
     {o_autothumbnailsettings, kCycle<&Settings::autothumbnailsettings>, 41, onLeavingPage},
     {o_skipintroscreensettings, kCycle<&Settings::skipintroscreensettings>, 42, onLeavingPage},
-    {o_antialiasingsettings, kSeries<&Settings::antialiasingsettings, kAntialiasingLevels>, 43, onLeavingPage, resetDisplay},
+    {o_antialiasingsettings, kSeries<&Settings::antialiasingsettings, kAntialiasingLevels>, 43, onLeavingPage,
+     resetDisplay},
     {o_vsyncsettings, kCycle<&Settings::vsyncsettings>, 44, onLeavingPage, resetDisplay},
     {o_biglevelperfsettings, kCycle<&Settings::biglevelperfsettings, 3>, 45, onLeavingPage},
 
