@@ -1,5 +1,7 @@
 #include "core/ui/button.h"
 
+#include <algorithm>
+
 #include "core/core.h"
 
 namespace zephlin {
@@ -14,6 +16,20 @@ constexpr double kLeastVisibleSpread = 0.03;
 constexpr double kLineHeight = 50;
 constexpr double kCaptionLift = 1.8;
 constexpr std::string_view kRedCaption = "Eternal\nSuffering";
+constexpr double kCaptionMargin = 7;
+
+/// Keeps the words of a long translation whole, and shrinks it as far as it would touch the frame.
+TextStyle fitted(const Canvas& canvas, std::string_view caption, const Rect& box, TextStyle style) {
+  std::string oneWordToALine(caption);
+  std::ranges::replace(oneWordToALine, ' ', '\n');
+  if (style.wrap > 0) style.wrap = std::max(style.wrap, canvas.measure(oneWordToALine).x + 1);
+  const Vec2 size = canvas.measure(caption, style);
+  const double shrink = std::min({1.0, (box.width() - 2 * kCaptionMargin) / size.x, box.height() / size.y});
+  if (shrink <= 0) return style;
+  style.xscale *= shrink;
+  style.yscale *= shrink;
+  return style;
+}
 
 }  // namespace
 
@@ -76,12 +92,13 @@ void MenuButton::animate(double fpsfactor) {
 }
 
 void MenuButton::drawCaption(Canvas& canvas, double brightness) const {
-  const TextStyle style{.xscale = (locked ? lockedxscale * xMULTI : xscale) * xMULTI,
-                        .yscale = (locked ? lockedyscale * yMULTI : yscale) * yMULTI,
-                        .lineHeight = kLineHeight,
-                        .wrap = wide};
   const Vec2 at = box().centre() + Vec2{ox, oy - kCaptionLift};
   canvas.font = font;
+  const TextStyle style = fitted(canvas, locked ? lockedtext : text, box(),
+                                 {.xscale = (locked ? lockedxscale * xMULTI : xscale) * xMULTI,
+                                  .yscale = (locked ? lockedyscale * yMULTI : yscale) * yMULTI,
+                                  .lineHeight = kLineHeight,
+                                  .wrap = wide});
   canvas.align(HAlign::center, VAlign::middle);
   if (!locked && drift_.dist > kLeastVisibleSpread) {
     const bool red = text == kRedCaption;
