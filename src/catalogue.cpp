@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/room_rules.h"
 #include "menus/menus.h"
+#include "player/player.h"
 #include "story/story.h"
 
 namespace zephlin {
@@ -22,6 +23,7 @@ std::unique_ptr<GameContent> loadContent(const std::string& folder) {
   addRoomRules(content->rooms);
   addCore(*content);
   addMenus(*content);
+  addPlayer(*content);
   addStory(*content);
 
   content->seal();

@@ -8,6 +8,11 @@ constexpr int kFirstColorTool = 6;
 
 }  // namespace
 
+ColorCode colorToolOf(int catalogueNumber) {
+  const auto color = static_cast<ColorCode>(catalogueNumber - kFirstColorTool);
+  return color >= ColorCode::red && color <= ColorCode::white ? color : ColorCode::none;
+}
+
 void Placeable::create(Game& game) {
   if (game.inEditor() && position() == Vec2{} && editorHooks(game).liveCopy)
     game.destroy(*this);
@@ -21,10 +26,9 @@ void Placeable::destroy(Game& game) {
 
 void Placeable::mouseHeld(Game& game, MouseButton button) {
   if (button != MouseButton::left || !onOwnPage(game)) return;
-  const auto& recolored = editorHooks(game).recolored;
-  const int color = game.editor.LES - kFirstColorTool;
-  if (color >= 0 && color < std::ssize(recolored) && recolored[color] && recolored[color] != kind())
-    game.change(*this, recolored[color]);
+  const ColorCode color = colorToolOf(game.editor.LES);
+  const Kind painted = color == ColorCode::none ? Kind() : editorHooks(game).recolored[static_cast<int>(color)];
+  if (painted && painted != kind()) game.change(*this, painted);
 }
 
 void Placeable::mousePressed(Game& game, MouseButton button) {

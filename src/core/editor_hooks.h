@@ -21,6 +21,9 @@ struct EditorHooks {
   std::array<Kind, 5> recolored = {};  ///< What the colour tools turn it into, by colour code.
 };
 
+/// The colour that a catalogue number paints with, if it is one of the five colour items.
+ColorCode colorToolOf(int catalogueNumber);
+
 /// An instance that obeys its kind's `EditorHooks`. Register it with `placeable`.
 class Placeable : public Instance {
  public:

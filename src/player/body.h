@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/names/kinds.h"
 #include "platform/engine/instance.h"
 
 namespace zephlin {
@@ -19,6 +20,11 @@ inline constexpr double normal = 4;
 inline constexpr double fast = 5.5;
 inline constexpr double lightning = 8.5;
 }  // namespace pace
+
+/// What stops a body from every side, in the order in which it is tested.
+inline constexpr Kind kSolids[] = {o_anyblock,       o_redblockmove,       o_yellowblockmove, o_greenblockmove,
+                                   o_blueblockmove,  o_whiteblockmove,     o_shooter,         o_shooterright,
+                                   o_rocketlauncher, o_rocketlauncherright};
 
 /// A creature one cell in size that walks, falls and jumps: a player or a troop.
 class Body : public Instance {

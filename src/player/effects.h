@@ -13,7 +13,7 @@ void sparkles(Game& game, Vec2 position, Color tint);
 /// Plays a sound at a pitch between 0.9 and 1.1, so that it does not tire the ear.
 void playVaried(Game& game, Sound sound);
 
-/// A grain of the block under `position`, from walking or from a jump.
+/// A grain at the feet of a body standing at `position`, from walking or from a jump.
 void raiseDust(Game& game, Vec2 position, bool jumped);
 
 /// The arc of something tossed away: it rises, slows, falls and fades.

@@ -4,6 +4,7 @@
 #include "core/keybindings.h"
 #include "player/body.h"
 #include "player/look.h"
+#include "player/outfit.h"
 
 namespace zephlin {
 
@@ -55,7 +56,10 @@ class Player final : public Body {
   bool key_interact_h = false;
   bool key_restart = false;
 
+  bool jumptestdebug = false;  ///< Shows how many frames he stays in the air, for tuning the jump.
+
   Look look;
+  HeldItem item;
 
  private:
   void restoreCheckpoint(Game& game);
@@ -77,21 +81,32 @@ class Player final : public Body {
   void walk(Game& game);
   void steer(Game& game);
   void feelGround(Game& game);
+  void raiseWalkingDust(Game& game);
   void tryJumps(Game& game);
   void climb(Game& game);
+  void measureAirTime(Game& game);
+  void soundJump(Game& game);
   void advance(Game& game);
   void fly(Game& game);
 
   void blockdeath(Game& game);
+  void shedTears(Game& game);
+  void drawBreath(Game& game) const;
+  Wearer asWearer(const Game& game);
 
-  KeyBindings keys_;
+  ActionKeys keys_;
   double par_walktimer = 0;
+  double jumptest = 0;
+  double jumptest2 = 0;  ///< The longest so far.
   double tearcooldown = 5;
   int whiteplayer = 0;  ///< 0 when a white bubble is due.
 };
 
 /// The player, or null while he is dead.
 inline Player* thePlayer(Game& game) { return game.first<Player>(o_player); }
+
+/// Whether `o_lockedblock` or `o_unlockedblock` is shut, and so deadly, with the keys that are left.
+bool keyBlockClosed(const Game& game, Kind keyBlock);
 
 /// Adds the player, his gun, his effects and his touch buttons.
 void addPlayer(GameContent& content);
