@@ -1,0 +1,80 @@
+#include "solve/guide.h"
+
+#include <unordered_map>
+
+#include "player/player.h"
+#include "solve/chart.h"
+
+namespace zephlin {
+namespace {
+
+/// Outweighs any distance, so that having done more always counts as nearer.
+constexpr double kErrandCost = 2000;
+
+class PathGuide : public Guide {
+ public:
+  PathGuide(Game& start, const Variant& variant, std::vector<Waypoint> waypoints)
+      : chart_(start), variant_(variant), waypoints_(std::move(waypoints)) {
+    for (Kind kind : {o_anyitem, o_key, o_specialcoin})
+      for (const Instance* pickup : start.all(kind)) pickups_.push_back(pickup->id());
+  }
+
+  void observe(Game& game, int& passed) override {
+    while (passed < std::ssize(waypoints_) && isAt(game, waypoints_[passed])) ++passed;
+  }
+
+  Estimate estimate(Game& game, int passed) override {
+    std::uint64_t stage = hashWith(1, passed);
+    for (InstanceId pickup : pickups_) stage = hashWith(stage, game.find(pickup) != nullptr);
+    auto [field, fresh] = fields_.try_emplace(stage);
+    if (fresh) field->second = chart_.distancesTo(game, targets(game, passed));
+
+    const int errands = static_cast<int>(waypoints_.size()) - passed + game.count(o_key) + coinsLeft(game);
+    return {errands * kErrandCost + chart_.read(field->second, thePlayer(game)->centre(), game.run.color), stage};
+  }
+
+ private:
+  int coinsLeft(const Game& game) const { return variant_.coin ? game.count(o_specialcoin) : 0; }
+
+  std::vector<Waypoint> targets(Game& game, int passed) const {
+    if (passed < std::ssize(waypoints_)) return {waypoints_[passed]};
+    std::vector<Waypoint> cells;
+    const auto addAll = [&](Kind kind) {
+      for (const Instance* instance : game.all(kind))
+        for (Vec2 cell : chart_.cellsOf(game.bounds(*instance))) cells.push_back({cell});
+    };
+    addAll(o_key);
+    if (coinsLeft(game) > 0) addAll(o_specialcoin);
+    if (!cells.empty()) return cells;
+    if (variant_.secret) return addAll(o_eastereggtp), cells;
+    addAll(o_door);
+    addAll(o_lockeddoor);
+    return cells;
+  }
+
+  Chart chart_;
+  Variant variant_;
+  std::vector<Waypoint> waypoints_;
+  std::vector<InstanceId> pickups_;
+  std::unordered_map<std::uint64_t, Chart::Field> fields_;
+};
+
+}  // namespace
+
+bool isAt(Game& game, const Waypoint& waypoint) {
+  constexpr double kReach = 26;
+  const Player* player = thePlayer(game);
+  const Vec2 middle = (waypoint.cell + Vec2{0.5, 0.5}) * Chart::kCell;
+  return player && Rect::around(middle, kReach).contains(player->centre()) &&
+         (waypoint.color == ColorCode::none || waypoint.color == game.run.color);
+}
+
+std::unique_ptr<Guide> pathGuide(Game& start, const Variant& variant, std::vector<Waypoint> waypoints) {
+  return std::make_unique<PathGuide>(start, variant, std::move(waypoints));
+}
+
+std::unique_ptr<Guide> guideFor(Game& start, const Variant& variant, std::vector<Waypoint> waypoints) {
+  return pathGuide(start, variant, std::move(waypoints));
+}
+
+}  // namespace zephlin

@@ -1,0 +1,115 @@
+#include "solve/trial.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zephlin {
+namespace {
+
+/// More than any room's threshold of mercy.
+constexpr int kManyDeaths = 600;
+
+int placedCount(Room room, Kind kind) {
+  const auto& placements = sharedContent().rooms.layout(room).placements;
+  return static_cast<int>(std::ranges::count(placements, kind, &Placement::kind));
+}
+
+void applyMode(Game& game, const Variant& variant) {
+  game.mode.hardmode = variant.hardmodedifficulty > 0;
+  game.mode.hardmodedifficulty = variant.hardmodedifficulty;
+  game.mode.endless = variant.endless;
+  game.run.deaths = variant.deaths;
+  game.run.hardmodelives.count = 1;
+  game.settings.casualmode = variant.flag > 0;
+}
+
+/// Whether any set-up line of the room decides otherwise than in the plain story.
+bool changesLayout(Room room, const Variant& variant) {
+  Game story(sharedContent(), {}), other = story;
+  applyMode(other, variant);
+  return std::ranges::any_of(sharedContent().rooms.layout(room).placements, [&](const Placement& placement) {
+    return std::ranges::any_of(placement.setup, [&](const SetupStep& step) {
+      return step.condition.holds(story) != step.condition.holds(other);
+    });
+  });
+}
+
+bool isSecretRoom(Room room) { return room.isAnyOf(r_easteregg1, r_easteregg2); }
+
+}  // namespace
+
+std::vector<Room> provableRooms() {
+  std::vector<Room> rooms = sharedContent().rooms.order();
+  for (Room secret : {r_easteregg1, r_easteregg2})
+    if (sharedContent().rooms.find(secret.text())) rooms.push_back(secret);
+  std::erase_if(rooms, [](Room room) { return placedCount(room, o_player) == 0; });
+  return rooms;
+}
+
+std::vector<Variant> variantsOf(Room room) {
+  const bool secret = isSecretRoom(room);
+  std::vector<Variant> variants{{.name = "story", .secret = secret},
+                                {.name = "story144", .rate = 144, .secret = secret}};
+  if (!room.isAnyOf(r_boss1, r_boss2, r_boss3, r_boss4, r_boss5))
+    variants.push_back({.name = "story100", .rate = 100, .secret = secret});
+  if (room != r_easteregg2) variants.push_back({.name = "hard", .hardmodedifficulty = 2, .secret = secret});
+  if (secret) return variants;
+
+  if (placedCount(room, o_specialcoin) > 0) variants.push_back({.name = "coin", .coin = true});
+  if (placedCount(room, o_eastereggtp) > 0) variants.push_back({.name = "secret", .secret = true});
+  const Variant endless{.name = "endless", .endless = true}, mercy{.name = "mercy", .deaths = kManyDeaths};
+  if (room.text().starts_with("r_lvl") && changesLayout(room, endless)) variants.push_back(endless);
+  if (changesLayout(room, mercy)) variants.push_back(mercy);
+  for (int flag = 1; flag <= placedCount(room, o_checkpointflag); ++flag)
+    variants.push_back({.name = "flag" + std::to_string(flag), .flag = flag});
+  return variants;
+}
+
+int shortestFairHold(Room room, int rate) {
+  const std::vector<Room>& order = sharedContent().rooms.order();
+  const bool early = room == r_easteregg1 ||
+                     (room != r_easteregg2 && std::ranges::find(order, room) < std::ranges::find(order, r_lvl41));
+  return ((early ? 100 : 66) * rate + 999) / 1000;
+}
+
+void begin(Harness& run, Room room, const Variant& variant) {
+  run.watching = false;
+  run.setRate(variant.rate);
+  applyMode(run.game, variant);
+  run.play(room);
+}
+
+Judge::Judge(const Game& start, const Variant& variant)
+    : room_(start.room()),
+      secret_(variant.secret),
+      deathsAllowed_(start.run.deaths + (variant.flag > 0 ? 1 : 0)),
+      coinsWanted_(variant.coin ? start.stats.totalcoins + 1 : 0),
+      endlessScore_(start.endlessrun.endlesslevel) {}
+
+Outcome Judge::operator()(const Game& game) const {
+  if (game.run.deaths > deathsAllowed_ || game.cheat.cheats) return Outcome::lost;
+  if (game.endlessrun.endlesslevel > endlessScore_) return Outcome::won;
+  if (game.room() == room_) return Outcome::playing;
+  const bool inOrder = game.room() == game.rooms().neighbour(room_, 1);
+  const bool rightWay = secret_ ? !inOrder && game.room() != r_hardmodedeathroom : inOrder;
+  const bool asAsked = game.stats.totalcoins >= coinsWanted_ && game.run.deaths == deathsAllowed_;
+  return rightWay && asAsked ? Outcome::won : Outcome::lost;
+}
+
+Playback play(Game& game, const Route& route, const Judge& judge, const std::function<void(Game&)>& watch) {
+  Playback playback;
+  for (const Hold& hold : route.holds) {
+    press(game, hold.keys);
+    for (int i = 0; i < hold.frames; ++i) {
+      const Room room = game.room();
+      runFrame(game);
+      ++playback.frames;
+      playback.outcome = judge(game);
+      if (watch && game.room() == room) watch(game);
+      if (playback.outcome != Outcome::playing) return playback;
+    }
+  }
+  return playback;
+}
+
+}  // namespace zephlin

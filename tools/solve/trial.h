@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "playtest/harness.h"
+#include "solve/route.h"
+
+namespace zephlin {
+
+/// One way in which a room must be shown to be beatable.
+struct Variant {
+  std::string name;
+  int rate = 60;
+  int hardmodedifficulty = 0;
+  bool endless = false;
+  int deaths = 0;
+  bool coin = false;    ///< The coin must be taken on the way.
+  bool secret = false;  ///< The room is left by its teleporter.
+  int flag = 0;         ///< The route restarts once, from the checkpoint flag that it touched as this one in turn.
+};
+
+/// The rooms that have to be proven: those of the story with a player, and the secret ones that it leads to.
+std::vector<Room> provableRooms();
+std::vector<Variant> variantsOf(Room room);
+
+/// The fewest frames that a route may hold its keys: 100 ms in the first two worlds and 66 ms later.
+int shortestFairHold(Room room, int rate);
+
+/// Starts `room` cold, the way the variant has it.
+void begin(Harness& run, Room room, const Variant& variant);
+
+enum class Outcome { playing, won, lost };
+
+/// Tells whether a game that goes on from the one it was made with has won its room, and won it as asked.
+class Judge {
+ public:
+  Judge(const Game& start, const Variant& variant);
+
+  Outcome operator()(const Game& game) const;
+
+ private:
+  Room room_;
+  bool secret_;
+  int deathsAllowed_;
+  int coinsWanted_;
+  int endlessScore_;
+};
+
+struct Playback {
+  Outcome outcome = Outcome::playing;
+  int frames = 0;
+};
+
+/// Plays `route` until it is decided or runs out, and calls `watch` after each frame spent in the room.
+Playback play(Game& game, const Route& route, const Judge& judge, const std::function<void(Game&)>& watch = {});
+
+}  // namespace zephlin
