@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/room_rules.h"
 #include "menus/menus.h"
+#include "elements/elements.h"
 #include "player/player.h"
 #include "story/story.h"
 
@@ -24,6 +25,7 @@ std::unique_ptr<GameContent> loadContent(const std::string& folder) {
   addCore(*content);
   addMenus(*content);
   addPlayer(*content);
+  addElements(*content);
   addStory(*content);
 
   content->seal();

@@ -15,7 +15,7 @@ ColorCode colorToolOf(int catalogueNumber) {
 
 void Placeable::create(Game& game) {
   if (game.inEditor() && position() == Vec2{} && editorHooks(game).liveCopy)
-    game.destroy(*this);
+    game.destroySilently(*this);
   else
     placed(game);
 }

@@ -1,4 +1,4 @@
-#include "core/game.h"
+#include "elements/color_blocks.h"
 #include "story/story.h"
 
 namespace zephlin {
@@ -54,9 +54,9 @@ class Trigger : public Instance {
 };
 
 /// Looks like a red block and slides once the trap has sprung. Nothing collides with it.
-class SlidingBlock : public Instance {
+class SlidingBlock : public FakeBlock {
  public:
-  SlidingBlock() { image_speed = 0; }
+  SlidingBlock() : FakeBlock(ColorCode::red) {}
 
   void step(Game& game) override {
     if (!game.run.level100trap) return;
@@ -70,10 +70,7 @@ class SlidingBlock : public Instance {
 
 void addTrap(GameContent& content) {
   content.kinds.add<Trigger>(o_invisibletrap).sprite(Sprite("s_block"));
-  content.kinds.add<SlidingBlock>(o_redblockfake2)
-      .sprite(Sprite("s_redblock"))
-      .depth(-10)
-      .field("fake", &SlidingBlock::fake);
+  content.kinds.add<SlidingBlock>(o_redblockfake2).pureDraw().field("fake", &SlidingBlock::fake);
 }
 
 }  // namespace zephlin

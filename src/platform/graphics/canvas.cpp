@@ -135,6 +135,6 @@ void Canvas::beginFrame(DrawList* list, Color background) {
   if (list_) list_->clear(background);
 }
 
-void Canvas::lookAt(const Rect& area) { add(list_, draw::LookAt{area}); }
+void Canvas::lookAt(const Rect& area) { add(list_, draw::LookAt{area_ = area}); }
 
 }  // namespace zephlin

@@ -57,6 +57,8 @@ class Canvas {
 
   /// Whether anyone will see this frame. Work that only serves the picture may be skipped when not.
   bool recording() const { return list_ != nullptr; }
+  /// What the picture shows of the coordinates being drawn in.
+  const Rect& area() const { return area_; }
 
   /// `frame` may be fractional, and wraps. An empty name draws nothing.
   void sprite(Sprite sprite, double frame, double x, double y, const SpriteStyle& style = {});
@@ -99,6 +101,7 @@ class Canvas {
  private:
   const Assets* assets_;
   DrawList* list_ = nullptr;
+  Rect area_;
 };
 
 }  // namespace zephlin

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "elements/elements.h"
+
+namespace zephlin {
+
+/// Whether any of a cell-sized element may show in the picture being drawn, however it is stretched or turned.
+inline bool inSight(const Game& game, const Instance& element) {
+  const double reach = kCell * (1 + std::max(std::abs(element.image_xscale), std::abs(element.image_yscale)));
+  return game.draw.area().overlaps(Rect::around(element.position(), reach));
+}
+
+/// Draws an element plainly unless it is out of sight or fully transparent.
+inline void drawInSight(Game& game, const Instance& element) {
+  if (element.image_alpha > 0 && inSight(game, element)) element.drawSelf(game.draw);
+}
+
+/// Whether there is a player, and he is so far away that the element may rest.
+bool farFromPlayer(Game& game, const Instance& element);
+
+/// The opacity of a hidden element while the editor builds.
+inline constexpr double kBuildingGlimpse = 0.5;
+
+/// How much of a hidden element the nearest `viewer` makes out: 0 from afar, up to a half from close by. Nothing when
+/// there is no viewer or he is exactly at the limit of his sight, and the element should stay as it is.
+std::optional<double> glimpse(Game& game, const Instance& element, Kind viewer);
+
+}  // namespace zephlin
