@@ -1,0 +1,53 @@
+#include "elements/level.h"
+
+namespace zephlin {
+namespace {
+
+TEST(Decor, TheBackgroundSettingsSpareOnlyTheEditorsScenery) {
+  for (Room room : {Room("r_scratch"), r_leveleditor}) {
+    for (Kind kind :
+         {o_spikebackground, o_redblockbackgroundslope, o_lightbeamspawner, o_towerbackground, o_backround1}) {
+      Level level;
+      level.game.settings.backround = level.game.settings.blockbackgroundsettings = false;
+      level.enterAs(room, fmt::format("place {} 64 64\n", kind.text()));
+      EXPECT_EQ(level.game.exists(kind), room == r_leveleditor && kind != o_backround1) << kind.text();
+    }
+  }
+}
+
+TEST(Decor, StarsFlyAcrossTheRoomFromTheEdgeThatTheirHeadingPointsAt) {
+  const Rect screen{0, 0, kScreenWidth, kScreenHeight};
+  for (int heading : {0, 45, 90, 135, 180, 205, 270, 315, 360}) {
+    Level level(fmt::format("place o_customstarbackground 0 0 set customdirection {}\n", heading));
+    level.game.settings.stars = 1;
+    for (int i = 0; i < 8; ++i) level.game.create(o_star);
+    for (const Instance* star : level.game.all(o_star)) {
+      EXPECT_FALSE(screen.grown(-0.01).contains(star->position())) << heading;
+      EXPECT_TRUE(screen.contains(star->position() + star->velocity())) << heading;
+    }
+    level.wait(60);
+    EXPECT_EQ(level.the(o_star).speed, -9);
+    level.wait(90);
+    EXPECT_FALSE(level.game.exists(o_star));
+  }
+}
+
+TEST(Decor, BeamsTakeThePlayersColourAndFade) {
+  Level level("place o_lightbeamspawner 0 0\n");
+  level.game.run.color = ColorCode::blue;
+  level.wait(51);
+  EXPECT_EQ(level.the(o_lightbeambackgroundhorizontal).image_blend, c_aqua);
+  level.wait(1000);
+  EXPECT_LE(level.game.count(o_lightbeambackgroundhorizontal), 2);
+}
+
+TEST(Decor, TheTowerDriftsOutOfTheRoomAndComesBack) {
+  Level level("place o_towerbackground 1880 0\n");
+  level.wait(60);
+  EXPECT_NEAR(level.the(o_towerbackground).x, 2024, 3);
+  level.wait(60);
+  EXPECT_NEAR(level.the(o_towerbackground).x, 1880, 6);
+}
+
+}  // namespace
+}  // namespace zephlin

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "player/player.h"
+#include "playtest/harness.h"
+#include "support/printers.h"
+
+namespace zephlin {
+
+/// A small room to play in.
+class Level : public Harness {
+ public:
+  Level() = default;
+  explicit Level(std::string_view layout) { enterLayout(layout); }
+
+  /// Enters a layout that goes by the name of another room.
+  void enterAs(Room room, std::string_view layout) {
+    game.enterRoom(game.defineRoom(game.rooms().parse(std::string(room.text()), layout, "the layout")));
+  }
+
+  Instance& the(Kind kind) {
+    Instance* found = game.first(exactly(kind));
+    if (!found) fail("there is no ", kind.text());
+    return *found;
+  }
+  Player& player() { return static_cast<Player&>(the(o_player)); }
+  bool alive() const { return game.exists(o_player); }
+
+  /// Holds a key for that many frames, or until the player dies. True when he lives.
+  bool survives(int key, int frames) {
+    hold(key);
+    waitUntil([this] { return !alive(); }, frames);
+    release(key);
+    return alive();
+  }
+
+  /// The commands of one sort that drew `sprite` in the last frame.
+  template <class Command = draw::Sprite>
+  std::vector<Command> drawn(Sprite sprite) const {
+    std::vector<Command> found = picture.all<Command>();
+    std::erase_if(found, [&](const Command& command) { return command.sprite != game.assets().indexOf(sprite); });
+    return found;
+  }
+};
+
+inline constexpr int kJumpKey = 'Z';
+inline constexpr int kInteractKey = 'X';
+
+}  // namespace zephlin
