@@ -154,4 +154,9 @@ void Option::mouseLeave(Game& game) {
   setScale(1);
 }
 
+// A control of the last page may slide out from under the pointer after this one has slid in.
+void Option::endStep(Game& game) {
+  if (hovered() && pageIsShown(game, *this)) game.menu.infosettings = help_;
+}
+
 }  // namespace zephlin

@@ -45,6 +45,7 @@ class Option : public SettingsPicture {
 
   void mouseEnter(Game& game) override;
   void mouseLeave(Game& game) override;
+  void endStep(Game& game) override;
 
  private:
   int help_;
