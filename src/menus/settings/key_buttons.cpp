@@ -96,6 +96,8 @@ class DefaultKeysButton : public MenuButton {
     const Language language = game.settings.language;
     text = menuText(game, "defaultkeys");
     setTextScale(language == Language::english ? 0.4 : language == Language::german ? 0.3 : 0.35);
+    // These two say it in one long word, which the usual box would shrink out of reading.
+    image_xscale = language == Language::german || language == Language::hungarian ? 42 : 24.2;
     slideIntoPlace(game, *this);
   }
 
@@ -103,7 +105,6 @@ class DefaultKeysButton : public MenuButton {
   static constexpr int kHelp = 31;
 
   void setUp(Game&) override {
-    image_xscale = 24.2;
     image_yscale = 10.78844;
     width = 2;
     onTop = true;

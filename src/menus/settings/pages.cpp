@@ -114,10 +114,9 @@ class SettingsOverlay : public Instance {
   void create(Game& game) override {
     game.create(o_info);
     createSettingsControls(game, SettingsForm::overlay);
-    Headline& headline = game.create<Headline>(o_animatedtext);
-    headline.text = kOpeningHeadline;
-    headline.texty = kHeadlineLift;
-    headline.depth = kMenuDepth;
+    game.create(o_animatedtext).depth = kMenuDepth;
+    for (Headline* headline : game.all<Headline>(o_animatedtext)) headline->texty = kHeadlineLift;
+    setHeadline(game, kOpeningHeadline);
     for (Kind kind : {o_settings, o_givefeedback, o_pausescreen}) game.deactivate(kind);
   }
 
