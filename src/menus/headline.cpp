@@ -41,7 +41,8 @@ void Headline::drawEnd(Game& game) {
   drift_.advance(game.fpsfactor());
   usePlainText(game.draw, fnt_complete);
   game.draw.align(HAlign::center);
-  drift_.draw(game.draw, game.viewCorner() + Vec2{kScreenWidth / 2, kHeadlineTop - texty}, text);
+  const double scale = widest / std::max(widest, game.draw.measure(text).x);
+  drift_.draw(game.draw, game.viewCorner() + Vec2{kScreenWidth / 2, kHeadlineTop - texty}, text, grey, {scale, scale});
   game.draw.align();
   if (game.room() == r_achievements) texty = liftAboveAchievements(game);
 }

@@ -14,7 +14,8 @@ class Headline : public Instance {
   void drawEnd(Game& game) override;
 
   std::string text = "Zephlin";
-  double texty = 0;  ///< How far it stands above its usual line.
+  double texty = 0;              ///< How far it stands above its usual line.
+  double widest = kScreenWidth;  ///< A longer text is shrunk to this.
 
  private:
   DriftingText drift_;

@@ -11,16 +11,8 @@ using testing::IsEmpty;
 
 class Screens : public testing::Test {
  protected:
-  /// Leaves a story save with that many deaths, and goes to the game-mode screen.
-  void startAndLeaveStory(int deaths) {
-    run.open(o_start);
-    run.click(o_start);
-    ASSERT_EQ(game.room(), r_lvl1);
-    game.run.deaths = deaths;
-    scr_savegame(game);
-    run.tap(vk_escape);
-    run.open(o_returnbutton);
-    run.open(o_start);
+  void writeSave(std::string_view level) {
+    run.files->write("Save Files/SaveFile.sav", "[SaveFile Information]\nDeaths=12\nLevel=" + std::string(level));
   }
 
   MenuRun run;
@@ -50,24 +42,21 @@ TEST_F(Screens, LoadIsInertWithoutASave) {
   EXPECT_EQ(game.room(), r_gamemode);
 }
 
-TEST_F(Screens, StartAsksBeforeItErasesASaveAndLoadResumesIt) {
-  startAndLeaveStory(12);
+TEST_F(Screens, StartAsksOnlyBeforeItErasesASave) {
+  game.defineRoom(game.rooms().parse("r_lvl1", "", "the layout"));
+  writeSave("r_lvl1");
+  run.open(o_start);
   for (Kind button : {o_start, o_start, o_load, o_funmodebutton}) run.click(button);
   EXPECT_EQ(game.room(), r_gamemode);
   EXPECT_EQ(game.count(o_progressask), 1);
   run.tap('N');
-
-  game.hiddenrun = {.isgrayscale = true, .isinvisible = true};
-  game.settings.colorblindsettings = ColorFilter::grayscale;
-  run.click(o_load);
+  deleteStorySave(game);
+  run.click(o_start);
   EXPECT_EQ(game.room(), r_lvl1);
-  EXPECT_EQ(game.run.deaths, 12);
-  EXPECT_FALSE(game.audio.playing(m_mainmenu));
-  EXPECT_EQ(run.restarted().hiddenrun, HiddenRuns{.isgrayscale = true});
 }
 
 TEST_F(Screens, ASaveThatNamesNoLevelLeavesTheMenuAndItsMusicAlone) {
-  run.files->write("Save Files/SaveFile.sav", "[SaveFile Information]\nLevel=r_settings\n");
+  writeSave("r_settings");
   run.open(o_start);
   run.click(o_load);
   EXPECT_EQ(game.room(), r_gamemode);

@@ -8,7 +8,15 @@
 namespace zephlin {
 namespace {
 
-constexpr std::string_view kOpeningHeadline = "Adjust Options";
+void titleFirstPage(Game& game) {
+  constexpr double kLift = 40;
+  constexpr double kClearOfReturnButton = 730;
+  for (Headline* headline : game.all<Headline>(o_animatedtext)) {
+    headline->text = "Adjust Options";
+    headline->texty = kLift;
+    headline->widest = kClearOfReturnButton;
+  }
+}
 
 struct PageLink {
   Kind kind;
@@ -115,8 +123,7 @@ class SettingsOverlay : public Instance {
     game.create(o_info);
     createSettingsControls(game, SettingsForm::overlay);
     game.create(o_animatedtext).depth = kMenuDepth;
-    for (Headline* headline : game.all<Headline>(o_animatedtext)) headline->texty = kHeadlineLift;
-    setHeadline(game, kOpeningHeadline);
+    titleFirstPage(game);
     for (Kind kind : {o_settings, o_givefeedback, o_pausescreen}) game.deactivate(kind);
   }
 
@@ -137,14 +144,13 @@ class SettingsOverlay : public Instance {
   }
 
  private:
-  static constexpr double kHeadlineLift = 40;
   static constexpr double kShade = 0.6;
 };
 
 void enterSettings(Game& game) {
   game.ensure(o_narrator);
   createSettingsControls(game, SettingsForm::screen);
-  setHeadline(game, kOpeningHeadline);
+  titleFirstPage(game);
 }
 
 }  // namespace
