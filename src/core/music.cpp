@@ -115,6 +115,12 @@ void playMusic(Game& game, Sound track) {
   loopUnlessPlaying(game, track);
 }
 
+void playMusicOnce(Game& game, Sound track) {
+  if (game.audio.playing(track)) return;
+  game.audio.setGain(track, game.settings.musicvolume);
+  game.audio.play(track);
+}
+
 void playSound(Game& game, Sound sound) {
   game.audio.setGain(sound, game.settings.soundvolume);
   game.audio.play(sound);

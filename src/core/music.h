@@ -14,6 +14,8 @@ inline constexpr double kQuickFade = 100;
 void loopUnlessPlaying(Game& game, Sound track);
 /// The same, at the music volume.
 void playMusic(Game& game, Sound track);
+/// Plays a track once, at the music volume, unless it is playing.
+void playMusicOnce(Game& game, Sound track);
 /// Plays an effect once at the sound volume.
 void playSound(Game& game, Sound sound);
 

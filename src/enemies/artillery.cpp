@@ -1,0 +1,30 @@
+#include "enemies/artillery.h"
+
+namespace zephlin {
+
+void Emplacement::placed(Game& game) {
+  if (game.inEditor()) setAlarm(0, 1);
+}
+
+/// In the editor it hangs itself from a ceiling, once the blocks around it have been loaded.
+void Emplacement::alarm(Game& game, int) {
+  if (game.meets(*this, o_anyblock, 0, -kCell) && !game.meets(*this, o_anyblock, 0, kCell))
+    upsidedown = true;
+}
+
+void Emplacement::draw(Game& game) {
+  game.draw.sprite(sprite_index, image_index, x, upsidedown ? y + kCell : y,
+                   {.yscale = upsidedown ? -1.0 : 1.0, .alpha = image_alpha});
+}
+
+bool inClosedKeyBlock(Game& game, const Instance& shot) {
+  for (Kind kind : {o_lockedblock, o_unlockedblock})
+    if (const Instance* block = game.met(shot, kind); block && block->sprite_index == s_lockedblock) return true;
+  return false;
+}
+
+bool inTurret(Game& game, const Instance& shot) {
+  return game.meets(shot, o_shooter) || game.meets(shot, o_shooterright);
+}
+
+}  // namespace zephlin
