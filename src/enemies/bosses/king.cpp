@@ -232,7 +232,7 @@ void addKingFight(GameContent& content) {
   Kinds& kinds = content.kinds;
   kinds.add<King>(o_kingboss).sprite(s_theking).in(o_hazard).pureDraw().collides(o_playerbullet, &King::takeHit);
   kinds.add<DyingKing>(o_kingbossdead).depth(-99);
-  kinds.add<ArenaCamera>(o_smoothcameraboss5).depth(-100);
+  kinds.add<ArenaCamera>(o_smoothcameraboss5).depth(-100).in(o_smoothcamera);
   kinds.add<Prisoner>(o_magentatrappedboss5).depth(5);
   addKingsCannon(kinds);
   content.rooms.onEnter(r_boss5, enterArena);
