@@ -1,5 +1,7 @@
 #include "enemies/artillery.h"
 
+#include "player/player.h"
+
 namespace zephlin {
 
 void Emplacement::placed(Game& game) {
@@ -19,7 +21,7 @@ void Emplacement::draw(Game& game) {
 
 bool inClosedKeyBlock(Game& game, const Instance& shot) {
   for (Kind kind : {o_lockedblock, o_unlockedblock})
-    if (const Instance* block = game.met(shot, kind); block && block->sprite_index == s_lockedblock) return true;
+    if (game.meets(shot, kind) && keyBlockClosed(game, kind)) return true;
   return false;
 }
 
