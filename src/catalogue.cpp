@@ -7,6 +7,7 @@
 #include "core/room_rules.h"
 #include "menus/menus.h"
 #include "elements/elements.h"
+#include "enemies/enemies.h"
 #include "player/player.h"
 #include "story/story.h"
 
@@ -26,6 +27,7 @@ std::unique_ptr<GameContent> loadContent(const std::string& folder) {
   addMenus(*content);
   addPlayer(*content);
   addElements(*content);
+  addEnemies(*content);
   addStory(*content);
 
   content->seal();

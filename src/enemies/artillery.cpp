@@ -10,8 +10,7 @@ void Emplacement::placed(Game& game) {
 
 /// In the editor it hangs itself from a ceiling, once the blocks around it have been loaded.
 void Emplacement::alarm(Game& game, int) {
-  if (game.meets(*this, o_anyblock, 0, -kCell) && !game.meets(*this, o_anyblock, 0, kCell))
-    upsidedown = true;
+  if (game.meets(*this, o_anyblock, 0, -kCell) && !game.meets(*this, o_anyblock, 0, kCell)) upsidedown = true;
 }
 
 void Emplacement::draw(Game& game) {
@@ -23,10 +22,6 @@ bool inClosedKeyBlock(Game& game, const Instance& shot) {
   for (Kind kind : {o_lockedblock, o_unlockedblock})
     if (game.meets(shot, kind) && keyBlockClosed(game, kind)) return true;
   return false;
-}
-
-bool inTurret(Game& game, const Instance& shot) {
-  return game.meets(shot, o_shooter) || game.meets(shot, o_shooterright);
 }
 
 }  // namespace zephlin

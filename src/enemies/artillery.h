@@ -37,7 +37,6 @@ KindBuilder<T> emplacement(KindBuilder<T> kind, const EditorHooks& hooks) {
 }
 
 bool inClosedKeyBlock(Game& game, const Instance& shot);
-bool inTurret(Game& game, const Instance& shot);
 
 void addTurrets(Kinds& kinds);
 void addRockets(Kinds& kinds);

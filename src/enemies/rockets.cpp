@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "core/camera.h"
 #include "enemies/artillery.h"
@@ -103,7 +104,8 @@ class Rocket : public Instance {
            (randomness > kArmed && inEmplacement(game)) || againstOneWay(game) || inClosedKeyBlock(game, *this);
   }
   bool inEmplacement(Game& game) const {
-    return inTurret(game, *this) || game.meets(*this, o_rocketlauncher) || game.meets(*this, o_rocketlauncherright);
+    return std::ranges::any_of(std::array{o_shooter, o_shooterright, o_rocketlauncher, o_rocketlauncherright},
+                               [&](Kind kind) { return game.meets(*this, kind); });
   }
   bool againstOneWay(Game& game) const {
     const double sideways = stepToward(direction, 1).x;

@@ -66,12 +66,18 @@ class Bullet : public Instance {
   bool blocked(Game& game) const {
     const Kind oneWay = side_ > 0 ? o_onewayleftblock : o_onewayrightblock;
     return game.meets(*this, o_shotstopper) || game.inRect(oneWay, Rect::around(position(), kCore)) ||
-           inClosedKeyBlock(game, *this) || (armed() && inTurret(game, *this));
+           inClosedKeyBlock(game, *this) || (armed() && inAnotherTurret(game));
+  }
+  bool inAnotherTurret(Game& game) const {
+    for (Kind kind : {o_shooter, o_shooterright})
+      if (const Instance* turret = game.met(*this, kind); turret && cellCentre(*turret) != Vec2{xstart, ystart})
+        return true;
+    return false;
   }
   bool leftTheRoom(const Game& game) const { return side_ > 0 ? armed() && x > game.roomSize().x : x < 0; }
 
   int side_;
-  double timer = 3;  ///< Frames in which it passes through turrets, to get out of its own.
+  double timer = 3;  ///< Frames in which it still passes through turrets.
 };
 
 KindBuilder<Bullet> addBullet(Kinds& kinds, Kind kind, int side) {

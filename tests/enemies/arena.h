@@ -15,6 +15,7 @@ class Arena : public testing::Test {
   Arena() {
     run.watching = false;
     game.cheat.easy = true;
+    game.run.hardmodelives.count = 1000;
   }
 
   /// A white floor at y 640 with the player on it at `playerX`, and whatever `placements` add.

@@ -105,7 +105,7 @@ TEST_F(Artillery, ShotsCanBeShotDown) {
   enterFloor("place o_rocket 600 300");
   game.create(o_bulletleft, 300, 300);
   shoot({596, 300});
-  shoot({292, 300});
+  shoot({283, 300});
   EXPECT_FALSE(game.exists(o_rocket) || game.exists(o_bulletleft));
   EXPECT_EQ(game.stats.totalrocketkills, 1);
 }

@@ -64,8 +64,9 @@ TEST_F(Troops, LoseInterestAfterALongChaseAndRegainIt) {
 }
 
 TEST_F(Troops, PatrolBetweenOneWayBlocks) {
-  enterFloor("place o_onewayrightblock 400 608\nplace o_onewayleftblock 600 608\n"
-             "place o_enemyplayer 500 608 set state 0, set move -1");
+  enterFloor(
+      "place o_onewayrightblock 400 608\nplace o_onewayleftblock 600 608\n"
+      "place o_enemyplayer 500 608 set state 0, set move -1");
   EXPECT_GT(framesUntil([&] { return troop().move == 1; }), 0);
   EXPECT_GT(framesUntil([&] { return troop().move == -1; }), 0);
   EXPECT_NEAR(troop().x, 554, 5);
