@@ -55,6 +55,18 @@ TEST_F(Screens, StartAsksOnlyBeforeItErasesASave) {
   EXPECT_EQ(game.room(), r_lvl1);
 }
 
+TEST_F(Screens, LoadResumesTheRunAndForfeitsTheHiddenRunsThatNoLongerHold) {
+  writeSave("r_boss1");
+  run.open(o_start);
+  game.hiddenrun = {.isgrayscale = true, .isinvisible = true};
+  game.settings.colorblindsettings = ColorFilter::grayscale;
+  run.click(o_load);
+  EXPECT_EQ(game.room(), r_boss1);
+  EXPECT_EQ(game.run.deaths, 12);
+  EXPECT_FALSE(game.audio.playing(m_mainmenu));
+  EXPECT_EQ(run.restarted().hiddenrun, HiddenRuns{.isgrayscale = true});
+}
+
 TEST_F(Screens, ASaveThatNamesNoLevelLeavesTheMenuAndItsMusicAlone) {
   writeSave("r_settings");
   run.open(o_start);
