@@ -19,8 +19,8 @@ std::size_t Audio::indexOf(Sound sound) const {
   return sound == kStream ? channels_.size() - 1 : assets_->indexOf(sound);
 }
 
-void Audio::start(Sound sound, bool looping) {
-  Voice voice{nextVoice_++, sound, looping, true, std::numeric_limits<double>::infinity()};
+void Audio::start(Sound sound, bool looping, double startSeconds) {
+  Voice voice{nextVoice_++, sound, looping, true, std::numeric_limits<double>::infinity(), startSeconds};
   if (sound != kStream) {
     if (!assets_->findSound(sound.text())) return;  // LENIENT
     const SoundInfo& info = (*assets_)[sound];

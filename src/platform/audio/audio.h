@@ -23,12 +23,15 @@ class Audio {
     bool looping;
     bool music;
     double secondsLeft;
+    double startSeconds = 0;  ///< How far into the track it began.
   };
 
   explicit Audio(const Assets& assets);
 
   void play(Sound sound) { start(sound, false); }
   void loop(Sound sound) { start(sound, true); }
+  /// Loops a music track, the first time round from that far into it.
+  void loopFrom(Sound track, double seconds) { start(track, true, seconds); }
   void stop(Sound sound);
   void stopAll() { voices_.clear(); }
   bool playing(Sound sound) const;
@@ -69,7 +72,7 @@ class Audio {
     double pitch = 1;
   };
 
-  void start(Sound sound, bool looping);
+  void start(Sound sound, bool looping, double startSeconds = 0);
   std::size_t indexOf(Sound sound) const;
   Channel& channel(Sound sound) { return channels_[indexOf(sound)]; }
   const Channel& channel(Sound sound) const { return channels_[indexOf(sound)]; }

@@ -62,6 +62,16 @@ TEST_F(SoundOutputTest, GainsMultiplyAndAreClampedAtTheDevice) {
   EXPECT_LT(musicAt(-1, 1, 1), kSilent);
 }
 
+TEST_F(SoundOutputTest, ATrackCanStartPartWayIn) {
+  audio.loop(m_mainmenu);
+  loudness(3.1);
+  const double playedThrough = loudness(0.3);
+  audio.stopAll();
+  audio.loopFrom(m_mainmenu, 3);
+  loudness(0.1);
+  EXPECT_NEAR(loudness(0.3) / playedThrough, 1, 0.01);
+}
+
 TEST_F(SoundOutputTest, ABurstOfSoundsEndsAndLeavesTheMusicPlaying) {
   audio.setGain(m_mainmenu, 0);
   audio.loop(m_mainmenu);

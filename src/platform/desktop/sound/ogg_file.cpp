@@ -55,8 +55,8 @@ std::size_t OggFile::read(std::span<std::int16_t> samples) {
   return done;
 }
 
-void OggFile::rewind() {
-  if (file_) ov_pcm_seek(file_.get(), 0);
+void OggFile::seek(double seconds) {
+  if (file_) ov_pcm_seek(file_.get(), static_cast<ogg_int64_t>(seconds * rate_));
 }
 
 }  // namespace zephlin

@@ -22,7 +22,8 @@ class OggFile {
 
   /// Returns how many samples were read, which is fewer than asked for only at the end.
   std::size_t read(std::span<std::int16_t> samples);
-  void rewind();
+  void seek(double seconds);
+  void rewind() { seek(0); }
 
  private:
   struct Close {

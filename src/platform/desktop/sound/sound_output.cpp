@@ -72,9 +72,15 @@ class SoundOutput::Mixer {
     if (voice.sound == Audio::kStream)
       sources_.try_emplace(voice.id, playersFile(audio.stream()), voice.looping);
     else if (voice.music)
-      sources_.try_emplace(voice.id, assetFile(voice.sound), voice.looping);
+      sources_.try_emplace(voice.id, track(voice), voice.looping);
     else
       sources_.try_emplace(voice.id, buffer(voice.sound), voice.looping);
+  }
+
+  OggFile track(const Audio::Voice& voice) const {
+    OggFile file = assetFile(voice.sound);
+    if (voice.startSeconds > 0) file.seek(voice.startSeconds);
+    return file;
   }
 
   const SoundBuffer& buffer(Sound sound) {
