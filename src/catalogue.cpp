@@ -9,6 +9,7 @@
 #include "elements/elements.h"
 #include "enemies/enemies.h"
 #include "player/player.h"
+#include "progression/progression.h"
 #include "story/story.h"
 
 namespace zephlin {
@@ -29,6 +30,7 @@ std::unique_ptr<GameContent> loadContent(const std::string& folder) {
   addElements(*content);
   addEnemies(*content);
   addStory(*content);
+  addProgression(*content);
 
   content->seal();
   return content;

@@ -17,7 +17,6 @@ ZEPHLIN_NAME(Kind, o_funmodescenery);
 ZEPHLIN_NAME(Kind, o_supportscenery);
 ZEPHLIN_NAME(Kind, o_settingsscenery);
 
-constexpr double kSceneryDepth = 20;  // Just in front of the stars.
 constexpr int kStartingLives = 25;
 
 /// Start and Load.

@@ -4,6 +4,9 @@ namespace zephlin {
 
 class Game;
 
+/// Of the picture behind a screen: just in front of the stars.
+inline constexpr double kSceneryDepth = 20;
+
 /// Whether the reset prompt or the prize wheel covers the game-mode screen, whose buttons then ignore the pointer.
 bool gameModesCovered(const Game& game);
 
