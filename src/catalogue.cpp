@@ -10,6 +10,7 @@
 #include "enemies/enemies.h"
 #include "player/player.h"
 #include "progression/progression.h"
+#include "modes/hard_mode.h"
 #include "story/story.h"
 
 namespace zephlin {
@@ -31,6 +32,7 @@ std::unique_ptr<GameContent> loadContent(const std::string& folder) {
   addEnemies(*content);
   addStory(*content);
   addProgression(*content);
+  addHardMode(*content);
 
   content->seal();
   return content;

@@ -174,6 +174,8 @@ void enterSoundTest(Game& game) {
 
 }  // namespace
 
+void addScenery(Kinds& kinds, Kind scenery) { kinds.addPlain(scenery).depth(kSceneryDepth); }
+
 bool gameModesCovered(const Game& game) { return game.exists(o_progressask) || game.exists(o_bigwheel); }
 
 void addScreens(GameContent& content) {
@@ -184,7 +186,7 @@ void addScreens(GameContent& content) {
   addButton<SupportButton>(kinds, o_support);
   kinds.add<TestRoomButton>(o_testroombutton);
   for (Kind scenery : {o_gamemodescenery, o_funmodescenery, o_supportscenery, o_settingsscenery})
-    kinds.addPlain(scenery).depth(kSceneryDepth);
+    addScenery(kinds, scenery);
 
   content.rooms.onEnter(r_mainmenu, enterMainMenu);
   content.rooms.onEnter(r_gamemode, enterGameModes);

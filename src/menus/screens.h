@@ -1,8 +1,16 @@
 #pragma once
 
+#include "platform/name.h"
+
 namespace zephlin {
 
 class Game;
+class Kinds;
+
+inline constexpr double kSceneryDepth = 20;  ///< Just in front of the stars.
+
+/// Adds the picture that stands behind a screen.
+void addScenery(Kinds& kinds, Kind scenery);
 
 /// Of the picture behind a screen: just in front of the stars.
 inline constexpr double kSceneryDepth = 20;

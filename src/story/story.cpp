@@ -8,6 +8,10 @@ void addStory(GameContent& content) {
   addSecrets(content);
   addTutorial(content);
   addNarrator(content);
+  addLevelSelect(content);
+  addEnding(content);
+  addGameOver(content);
+  addCredits(content);
 }
 
 }  // namespace zephlin

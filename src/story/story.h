@@ -13,5 +13,9 @@ void addTrap(GameContent& content);
 void addSecrets(GameContent& content);
 void addTutorial(GameContent& content);
 void addNarrator(GameContent& content);
+void addLevelSelect(GameContent& content);
+void addEnding(GameContent& content);
+void addGameOver(GameContent& content);
+void addCredits(GameContent& content);
 
 }  // namespace zephlin

@@ -7,6 +7,7 @@
 #include "playtest/harness.h"
 #include "story/levels.h"
 #include "story/narration.h"
+#include "support/stage.h"
 
 namespace zephlin {
 namespace {
@@ -52,6 +53,78 @@ TEST(NarratorLines, EveryLevelHasItsTagAndItsVariants) {
       EXPECT_THAT(lines.front(), testing::HasSubstr(quoted.at(level)));
     }
   }
+}
+
+class NarratorTest : public testing::Test {
+ protected:
+  void SetUp() override { run.game.ensure(o_narrator); }
+
+  void enter(Room room) { run.enter(room, kPlayerOnALedge); }
+
+  /// What stands along the top of the screen after that many frames.
+  std::string typedAfter(int frames) {
+    run.wait(frames);
+    std::string typed;
+    for (const DrawnText& text : run.picture.texts)
+      if (text.y < 10) typed += text.text;
+    return typed;
+  }
+
+  std::string written(std::string_view file, Room room, int variant = 0) const {
+    const std::string line = withoutTags(run.game.texts(file).section(room.text()).at(variant));
+    return line.substr(0, line.find('\n'));
+  }
+
+  Stage run;
+};
+
+TEST_F(NarratorTest, TypesThirtyCharactersASecondAtAnyRateButNotInAPause) {
+  for (int rate : {60, 120}) {
+    run.setRate(rate);
+    run.game.run.pause = false;
+    enter(r_boss3);
+    EXPECT_EQ(typedAfter(rate / 2), "Boss: The Piano");
+    run.game.run.pause = true;
+    EXPECT_EQ(typedAfter(30), "Boss: The Piano");
+  }
+}
+
+TEST_F(NarratorTest, ChangesHisLineAtOnceAndRetypesOnlyWhenAsked) {
+  enter(r_boss2);
+  EXPECT_EQ(typedAfter(100), "Boss: The Hammer.");
+  run.game.bosses.boss2health = 1;
+  EXPECT_EQ(typedAfter(2), "Boss: The Hammer. (One hit left)");
+  run.game.hooks().retypeNarrator(run.game);
+  EXPECT_EQ(typedAfter(8), "Boss");
+}
+
+TEST_F(NarratorTest, FollowsTheCoinsAndKeepsHisLineAboveTheCountsHeKnows) {
+  enter(r_lvl6);
+  for (const auto& [coins, variant] : {std::pair{4, 0}, {5, 1}, {6, 2}, {7, 2}}) {
+    run.game.run.special = coins;
+    EXPECT_EQ(typedAfter(400), written("narrator_world1", r_lvl6, variant)) << coins;
+  }
+}
+
+TEST_F(NarratorTest, QuotesTheValuesOfTheRoomsStart) {
+  run.game.run.deaths = 4321;
+  enter(r_lvl79);
+  run.game.run.deaths = 0;
+  run.wait(900);
+  EXPECT_TRUE(run.shows("4321"));
+
+  run.game.editor.leveleditorstring = "[c_red]Mind the {deaths} }";
+  run.enter(r_customlevelworkshop);
+  EXPECT_EQ(typedAfter(100), "Mind the {deaths} }");
+}
+
+TEST_F(NarratorTest, IsSilentWithoutAPlayerOrALineExceptOnTheDate) {
+  run.enter(r_lvl3);
+  EXPECT_EQ(typedAfter(100), "");
+  enter(r_boss1prepare);
+  EXPECT_EQ(typedAfter(200), "");
+  run.game.mode.calendar = true;
+  EXPECT_EQ(typedAfter(2), "Year: 2022 | Month: 1 | Day: 1");
 }
 
 }  // namespace

@@ -41,6 +41,12 @@ void MenuButton::create(Game& game) {
 /// The other fields start as their initialisers say.
 void MenuButton::declarecustombutton(Game& game) { drift_.textchange = game.looks.whole(0, 3); }
 
+void MenuButton::setBox(const Rect& area) {
+  moveTo({area.left, area.top});
+  image_xscale = area.width() / kUnit;
+  image_yscale = area.height() / kUnit;
+}
+
 void MenuButton::mouseEnter(Game& game) {
   if (inert(game)) return;
   mouseon = true;

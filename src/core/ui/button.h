@@ -22,6 +22,8 @@ class MenuButton : public Instance {
   void drawEnd(Game& game) override;
 
   Rect box() const { return {x, y, x + kUnit * image_xscale, y + kUnit * image_yscale}; }
+  void setBox(const Rect& area);
+  void setFrameColor(Color color) { dlineC_R = redOf(color), dlineC_G = greenOf(color), dlineC_B = blueOf(color); }
   void setTextScale(double scale) { xscale = yscale = scale; }
   void setLockedTextScale(double scale) { lockedxscale = lockedyscale = scale; }
 
