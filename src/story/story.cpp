@@ -8,6 +8,7 @@ void addStory(GameContent& content) {
   addSecrets(content);
   addTutorial(content);
   addNarrator(content);
+  addTale(content);
   addLevelSelect(content);
   addEnding(content);
   addGameOver(content);

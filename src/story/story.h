@@ -13,6 +13,7 @@ void addTrap(GameContent& content);
 void addSecrets(GameContent& content);
 void addTutorial(GameContent& content);
 void addNarrator(GameContent& content);
+void addTale(GameContent& content);
 void addLevelSelect(GameContent& content);
 void addEnding(GameContent& content);
 void addGameOver(GameContent& content);
