@@ -90,7 +90,7 @@ class LevelButton : public MenuButton {
 
  private:
   void click(Game& game) override {
-    beginStoryIn(game, game.rooms().find(levelRoomName(level_)));
+    beginStoryIn(game, levelRoom(level_));
     game.mode.levelselect = true;
     loopUnlessPlaying(game, trackOfLevel(level_));
   }

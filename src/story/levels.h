@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "core/game.h"
 
 namespace zephlin {
@@ -10,7 +8,7 @@ inline constexpr int kLevelsPerWorld = 20;
 inline constexpr int kLevelCount = kWorldCount * kLevelsPerWorld;
 
 constexpr int worldOfLevel(int level) { return (level - 1) / kLevelsPerWorld + 1; }
-inline std::string levelRoomName(int level) { return "r_lvl" + std::to_string(level); }
+Room levelRoom(int level);
 
 /// The track of the stretch of the story that a level belongs to.
 Sound trackOfLevel(int level);

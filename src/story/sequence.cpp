@@ -143,6 +143,16 @@ void addTrueLevel100(Rooms& rooms) {
 
 }  // namespace
 
+Room levelRoom(int level) {
+  // A name only refers to its text, so the texts are kept for good.
+  static const auto kNames = [] {
+    Numbered<std::string, kLevelCount> names;
+    for (int number = 1; number <= kLevelCount; ++number) names[number] = fmt::format("r_lvl{}", number);
+    return names;
+  }();
+  return Room(kNames[level]);
+}
+
 Sound trackOfLevel(int level) { return sectionOf(level).track; }
 
 void takeSplit(Game& game, int world) {
@@ -160,7 +170,7 @@ void rewardSplit(Game& game, int world) {
 
 void addSequence(GameContent& content) {
   for (int level = 1; level <= kLevelCount; ++level)
-    content.rooms.onEnter(levelRoomName(level), [level](Game& game) { enterLevel(game, level); });
+    content.rooms.onEnter(levelRoom(level), [level](Game& game) { enterLevel(game, level); });
   addPrepareRooms(content.rooms);
   addTrueLevel100(content.rooms);
 }

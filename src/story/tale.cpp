@@ -8,6 +8,7 @@
 namespace zephlin {
 namespace {
 
+ZEPHLIN_NAME(Kind, o_taleroomscenery);
 ZEPHLIN_NAME(Sprite, s_tale2);
 ZEPHLIN_NAME(Sprite, s_tale8);
 
@@ -120,6 +121,7 @@ class SkipHint : public Instance {
 void addTale(GameContent& content) {
   Kinds& kinds = content.kinds;
   kinds.add<OldMan>(o_oldman).depth(3);
+  kinds.addPlain(o_taleroomscenery).depth(4);
   kinds.add<Tale>(o_tale1);
   kinds.add<SkipHint>(o_taleskip).pureDraw();
   for (const Scene& scene : kScenes) {

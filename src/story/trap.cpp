@@ -48,7 +48,7 @@ class Trigger : public Instance {
   }
 
   static void collapse(Game& game) {
-    game.destroy(exactly(o_redblock));
+    game.destroy(o_redblock);
     game.destroy(o_coinconverter);
   }
 };

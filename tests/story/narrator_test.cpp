@@ -44,7 +44,7 @@ TEST(NarratorLines, EveryLevelHasItsTagAndItsVariants) {
   for (int level = 1; level <= kLevelCount; ++level) {
     SCOPED_TRACE(level);
     const int world = worldOfLevel(level);
-    const auto& lines = sharedContent().texts[kNarratorFiles[world]].section(levelRoomName(level));
+    const auto& lines = sharedContent().texts[kNarratorFiles[world]].section(levelRoom(level).text());
     ASSERT_EQ(lines.size(), variants.contains(level) ? variants.at(level) : 1);
     const std::string tag = fmt::format("W{}-L{} ", world, level - (world - 1) * kLevelsPerWorld);
     for (const std::string& line : lines)

@@ -51,9 +51,10 @@ TEST(LevelSelect, EveryLevelStartsWithItsMusicAndAHud) {
     Stage run;
     run.game.cosmetics.world = run.game.cosmetics.world.filled(true);
     run.game.enterRoom(r_levelselectmenu);
+    run.replace(levelRoom(level), kPlayerOnALedge);
     if (level > 40) scrollToBottom(run);
     run.click(levelButton(run, level).box().centre());
-    EXPECT_EQ(run.game.room().text(), levelRoomName(level));
+    EXPECT_EQ(run.game.room(), levelRoom(level));
     EXPECT_THAT(run.tracks(), ElementsAre(track));
     EXPECT_TRUE(run.game.mode.levelselect);
     EXPECT_TRUE(run.game.exists(o_pausesystem));
