@@ -22,11 +22,11 @@ constexpr double kScrollRange = 500;
 
 // The list: two rows of ten for each world, under its title.
 constexpr int kColumns = 10;
-constexpr Rect kFirstBox{67, 172, 147, 248};
-constexpr Vec2 kBoxPitch{90, 86};
+constexpr Rect kFirstBox{67, 170, 147, 254};
+constexpr Vec2 kBoxPitch{90, 92};
 constexpr double kWorldPitch = 226;
 constexpr double kTitleHeight = 40;
-constexpr double kBelowLock = 31;
+constexpr double kBelowLock = 35;
 /// The list scrolls away under the header, which ends here.
 constexpr double kHeaderBottom = 116;
 

@@ -42,23 +42,21 @@ TEST(Tale, PlaysAloneAtItsOwnRateWithTheClockStopped) {
 
 TEST(Tale, CanBeSkippedAndIsToldOnceARun) {
   Stage run;
-  run.replace(r_lvl87);
   run.play(r_taleroom);
   ASSERT_EQ(walkOn(run), r_tale);
   run.tap('S');
   EXPECT_EQ(run.game.window.rate, 60);
   EXPECT_FALSE(run.game.audio.playing(m_tale));
-  EXPECT_EQ(walkOn(run), r_lvl87);
+  EXPECT_EQ(walkOn(run), run.game.rooms().neighbour(r_taleroom, 1));
 }
 
 TEST(Tale, IsNotToldInHardMode) {
   Stage run;
   run.game.mode.hardmode = true;
   run.game.run.hardmodelives = {1};
-  run.replace(r_lvl87);
   run.play(r_taleroom);
   EXPECT_FALSE(run.game.exists(o_oldman));
-  EXPECT_EQ(walkOn(run), r_lvl87);
+  EXPECT_EQ(walkOn(run), run.game.rooms().neighbour(r_taleroom, 1));
 }
 
 }  // namespace
