@@ -26,7 +26,7 @@ constexpr Rect kFirstBox{67, 170, 147, 254};
 constexpr Vec2 kBoxPitch{90, 92};
 constexpr double kWorldPitch = 226;
 constexpr double kTitleHeight = 40;
-constexpr double kBelowLock = 35;
+constexpr double kBelowLock = 33;
 /// The list scrolls away under the header, which ends here.
 constexpr double kHeaderBottom = 116;
 
