@@ -7,8 +7,6 @@ namespace zephlin {
 class Game;
 class Kinds;
 
-inline constexpr double kSceneryDepth = 20;  ///< Just in front of the stars.
-
 /// Adds the picture that stands behind a screen.
 void addScenery(Kinds& kinds, Kind scenery);
 

@@ -15,8 +15,7 @@ ZEPHLIN_NAME(Kind, o_plainscenery);
 
 void addProgression(GameContent& content) {
   content.hooks.scr_checkachievements = scr_checkachievements;
-  for (Kind scenery : {o_statsscenery, o_leaderboardscenery, o_plainscenery})
-    content.kinds.addPlain(scenery).depth(kSceneryDepth);
+  for (Kind scenery : {o_statsscenery, o_leaderboardscenery, o_plainscenery}) addScenery(content.kinds, scenery);
   addAchievementsScreen(content);
   addStatisticsScreen(content);
   addLeaderboards(content);
