@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <map>
+
+#include "solve/trial.h"
+#include "support/printers.h"
+
+namespace zephlin {
+namespace {
+
+using Counts = std::map<std::string_view, int>;
+
+// How many pieces each room has of each sort; a room that is not listed has none.
+const Counts kOnlyInHardMode{
+    {"r_lvl1", 1},          {"r_lvl2", 8},         {"r_lvl3", 12}, {"r_lvl4", 6},   {"r_lvl5", 1},
+    {"r_lvl6", 1},          {"r_lvl7", 1},         {"r_lvl8", 3},  {"r_lvl9", 1},   {"r_lvl10", 7},
+    {"r_lvl11", 4},         {"r_lvl13", 4},        {"r_lvl14", 2}, {"r_lvl16", 1},  {"r_lvl17", 7},
+    {"r_lvl20", 4},         {"r_boss1prepare", 1}, {"r_lvl21", 1}, {"r_lvl22", 2},  {"r_lvl23", 4},
+    {"r_lvl24", 3},         {"r_lvl25", 1},        {"r_lvl26", 3}, {"r_lvl28", 9},  {"r_lvl29", 2},
+    {"r_lvl30", 1},         {"r_lvl31", 1},        {"r_lvl35", 2}, {"r_lvl37", 1},  {"r_boss2prepare", 3},
+    {"r_lvl41", 2},         {"r_lvl42", 2},        {"r_lvl43", 1}, {"r_lvl44", 26}, {"r_lvl45", 2},
+    {"r_lvl46", 2},         {"r_lvl47", 15},       {"r_lvl51", 5}, {"r_lvl54", 6},  {"r_lvl58", 1},
+    {"r_lvl60", 5},         {"r_lvl62", 1},        {"r_lvl65", 4}, {"r_lvl66", 6},  {"r_lvl67", 13},
+    {"r_lvl68", 1},         {"r_lvl70", 2},        {"r_lvl71", 1}, {"r_lvl72", 1},  {"r_lvl74", 3},
+    {"r_lvl76", 2},         {"r_lvl78", 6},        {"r_lvl79", 1}, {"r_lvl80", 10}, {"r_boss4prepare", 1},
+    {"r_lvl85", 1},         {"r_lvl86", 1},        {"r_lvl93", 3}, {"r_lvl94", 1},  {"r_lvl97", 10},
+    {"r_truelvl100_p1", 5}, {"r_truelvl100_p2", 8}};
+const Counts kNotInHardMode{{"r_lvl16", 1},         {"r_lvl43", 1}, {"r_lvl56", 1}, {"r_lvl60", 2}, {"r_lvl100", 1},
+                            {"r_truelvl100_p2", 1}, {"r_lvl1", 1},  {"r_lvl2", 1},  {"r_lvl42", 1}, {"r_lvl11", 1}};
+const Counts kMerciful{{"r_lvl41", 2},  {"r_lvl54", 2},          {"r_lvl57", 4},        {"r_lvl60", 9},  {"r_lvl66", 3},
+                       {"r_lvl68", 13}, {"r_lvl72", 4},          {"r_lvl74", 2},        {"r_lvl75", 12}, {"r_lvl79", 4},
+                       {"r_lvl81", 3},  {"r_lvl82", 8},          {"r_lvl85", 3},        {"r_lvl86", 5},  {"r_lvl87", 1},
+                       {"r_lvl88", 2},  {"r_lvl91", 2},          {"r_lvl92", 1},        {"r_lvl93", 1},  {"r_lvl94", 1},
+                       {"r_lvl99", 2},  {"r_truelvl100_p1", 14}, {"r_truelvl100_p2", 1}};
+const Counts kFaint{{"r_lvl1", 8},  {"r_lvl4", 7},  {"r_lvl6", 8},   {"r_lvl13", 4},
+                    {"r_lvl16", 2}, {"r_lvl23", 8}, {"r_lvl26", 1},  {"r_lvl33", 1},
+                    {"r_lvl37", 1}, {"r_lvl38", 1}, {"r_lvl40", 1},  {"r_lvl42", 4},
+                    {"r_lvl58", 1}, {"r_lvl85", 1}, {"r_lvl100", 4}, {"r_truelvl100_p1", 2}};
+
+int listed(const Counts& counts, Room room) { return counts.contains(room.text()) ? counts.at(room.text()) : 0; }
+
+template <class Test>
+int countPieces(Room room, Test test) {
+  return static_cast<int>(std::ranges::count_if(sharedContent().rooms.layout(room).placements, test));
+}
+
+int countKind(Room room, Kind kind) {
+  return countPieces(room, [kind](const Placement& piece) { return piece.kind == kind; });
+}
+
+bool removedIn(const Game& game, const Placement& piece) {
+  return std::ranges::any_of(piece.setup, [&](const SetupStep& step) {
+    return step.action == SetupStep::Action::remove && step.condition.holds(game);
+  });
+}
+
+bool isLevel(Room room) { return room.text().starts_with("r_lvl"); }
+
+class Layout : public testing::TestWithParam<Room> {};
+
+TEST_P(Layout, HasOnePlayerOneDoorAndItsCoin) {
+  const Room room = GetParam();
+  EXPECT_EQ(countKind(room, o_player), 1);
+  EXPECT_EQ(countKind(room, o_specialcoin), isLevel(room) ? 1 : 0);
+  EXPECT_LE(countKind(room, o_portalpurpleopen), 1);
+  EXPECT_EQ(countKind(room, o_portalpurpleopen), countKind(room, o_portalpurpleclosed));
+  if (isLevel(room)) {
+    EXPECT_EQ(countKind(room, o_door), 1);
+  }
+}
+
+TEST_P(Layout, CarriesItsSetUpLines) {
+  const Room room = GetParam();
+  if (room.isAnyOf(r_boss1, r_boss2, r_boss3, r_boss4, r_boss5)) return;
+  Game story(sharedContent(), {}), hard = story, weary = story;
+  hard.mode.hardmode = true;
+  hard.mode.hardmodedifficulty = 2;
+  weary.run.deaths = 600;
+  const auto onlyIn = [](const Game& present, const Game& absent) {
+    return [&](const Placement& piece) { return !removedIn(present, piece) && removedIn(absent, piece); };
+  };
+  const auto anyStep = [](auto test) {
+    return [test](const Placement& piece) { return std::ranges::any_of(piece.setup, test); };
+  };
+
+  EXPECT_EQ(countPieces(room, onlyIn(hard, story)), listed(kOnlyInHardMode, room));
+  EXPECT_EQ(countPieces(room, onlyIn(story, hard)), listed(kNotInHardMode, room));
+  EXPECT_EQ(countPieces(room, anyStep([&](const SetupStep& step) {
+                          return step.condition.holds(story) != step.condition.holds(weary);
+                        })),
+            listed(kMerciful, room));
+  EXPECT_EQ(countPieces(room, anyStep([](const SetupStep& step) { return step.field == "image_alpha"; })),
+            listed(kFaint, room));
+}
+
+TEST_P(Layout, IsNotWonByHoldingOneDirection) {
+  const Room room = GetParam();
+  if (!isLevel(room) || room.isAnyOf(r_lvl1, Room("r_lvl2"))) return;
+  for (const char* held : {"R1500", "RJ1500", "L1500", "LJ1500"}) {
+    Harness run;
+    begin(run, room, {});
+    EXPECT_NE(play(run.game, Route::parse(held), Judge(run.game, {})).outcome, Outcome::won) << held;
+  }
+}
+
+TEST_P(Layout, StartsSafely) {
+  const Room room = GetParam();
+  if (!isLevel(room)) return;
+  for (int difficulty : {0, 2}) {
+    Harness run;
+    begin(run, room, {.hardmodedifficulty = difficulty});
+    EXPECT_EQ(play(run.game, Route::parse(".90"), Judge(run.game, {})).outcome, Outcome::playing) << difficulty;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, Layout, testing::ValuesIn(provableRooms()),
+                         [](const auto& info) { return std::string(info.param.text()); });
+
+}  // namespace
+}  // namespace zephlin
