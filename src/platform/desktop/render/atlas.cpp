@@ -54,6 +54,8 @@ Region Atlas::sprite(int sprite, int frame) {
 /// A sprite is one strip or, when that would be huge, a folder with a file for each frame.
 void Atlas::load(int sprite, int frame) {
   const SpriteInfo& info = assets_->sprites()[sprite];
+  // A new backdrop means a new scene, and the old one's need not be in memory beside it.
+  if (info.width * info.height >= kScreenWidth * kScreenHeight) dropOwnPagesUnusedSince(frame_);
   const std::string path = assets_->folder() + "/sprites/" + info.name;
   if (const std::string single = path + "/" + std::to_string(frame) + ".png"; std::filesystem::exists(single))
     frames_[sprite][frame] = giveOwnPage(loadStrip(single, 1), 1).front();
@@ -125,8 +127,12 @@ Region Atlas::white() {
 
 void Atlas::endFrame() {
   ++frame_;
-  std::erase_if(ownPages_, [this](const OwnPage& own) {
-    const bool unused = frame_ - own.lastUsed > kFramesToKeepLarge;
+  dropOwnPagesUnusedSince(frame_ - kFramesToKeepLarge);
+}
+
+void Atlas::dropOwnPagesUnusedSince(long frame) {
+  std::erase_if(ownPages_, [&](const OwnPage& own) {
+    const bool unused = own.lastUsed < frame;
     if (unused) forget(own.page);
     return unused;
   });

@@ -47,6 +47,7 @@ class Atlas {
 
   void load(int sprite, int frame);
   std::vector<Region> giveOwnPage(const Image& strip, int frames);
+  void dropOwnPagesUnusedSince(long frame);
   void forget(const Page& page);
   std::vector<Region> share(const Image& strip, int frames);
   void makeRoom();

@@ -19,6 +19,8 @@ void attach(GLuint program, GLenum stage, const std::string& source) {
 
 Programs::Programs(const std::string& assetsFolder) : folder_(assetsFolder + "/shaders/"), plain_(compile("plain")) {
   if (plain_ == 0) fail(folder_, "plain.frag: does not compile with this graphics driver");
+  // Most runs compile nothing else, and a compiler holds megabytes.
+  if (epoxy_has_gl_extension("GL_ARB_ES2_compatibility")) glReleaseShaderCompiler();
 }
 
 Programs::~Programs() {
