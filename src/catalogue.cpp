@@ -23,7 +23,6 @@ std::string assetFolder() {
 
 std::unique_ptr<GameContent> loadContent(const std::string& folder) {
   auto content = std::make_unique<GameContent>(folder);
-  content->kinds.addPlain(Kind("o_unregistered"));  // LENIENT
   addRoomRules(content->rooms);
   addCore(*content);
   addMenus(*content);

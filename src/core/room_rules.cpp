@@ -14,7 +14,6 @@ void addCompanions(RoomLayout& layout, const Kinds& kinds) {
     return std::nullopt;
   };
   const auto add = [&](Kind kind, Vec2 position) {
-    if (!kinds.find(kind.text())) return;  // LENIENT
     if (!placed(kind)) layout.placements.push_back({.kind = kind, .position = position});
   };
   if (const auto player = placed(o_player)) {

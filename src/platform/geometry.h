@@ -46,7 +46,12 @@ constexpr double sign(double value) { return value > 0 ? 1 : value < 0 ? -1 : 0;
 /// Moves `value` by the share `weight` of its distance to `target`.
 constexpr void ease(double& value, double target, double weight) { value += (target - value) * weight; }
 
-inline double roundHalfUp(double value) { return std::floor(value + 0.5); }
+inline double roundHalfUp(double value) {
+  // This is in every overlap test, and on baseline x86-64 std::floor is several times slower.
+  constexpr double kDropsFraction = 0x1.8p52;
+  const double raised = value + 0.5, nearest = raised + kDropsFraction - kDropsFraction;
+  return nearest > raised ? nearest - 1 : nearest;
+}
 
 /// The nearest whole number; halves go to the even one.
 inline double nearestWhole(double value) { return std::nearbyint(value); }

@@ -21,7 +21,7 @@ struct SearchLimits {
   int narrowest = 30;
   int widest = 500;
   /// It gives up when this much game time has brought nothing new.
-  double patienceSeconds = 8;
+  double patienceSeconds = 5;
   double longestSeconds = 150;
 };
 

@@ -15,14 +15,12 @@ constexpr std::ptrdiff_t kMostEffects = 48;
 Audio::Audio(const Assets& assets) : assets_(&assets), channels_(assets.sounds().size() + 2) {}
 
 std::size_t Audio::indexOf(Sound sound) const {
-  if (sound != kStream && !assets_->findSound(sound.text())) return channels_.size() - 2;  // LENIENT
   return sound == kStream ? channels_.size() - 1 : assets_->indexOf(sound);
 }
 
 void Audio::start(Sound sound, bool looping, double startSeconds) {
   Voice voice{nextVoice_++, sound, looping, true, std::numeric_limits<double>::infinity(), startSeconds};
   if (sound != kStream) {
-    if (!assets_->findSound(sound.text())) return;  // LENIENT
     const SoundInfo& info = (*assets_)[sound];
     voice.music = info.music;
     if (!looping) voice.secondsLeft = info.seconds;

@@ -33,11 +33,6 @@ int Engine::creatable(Kind kind) const {
 }
 
 Instance& Engine::spawn(Kind kind, Vec2 position) {
-  if (!kinds().find(kind.text())) {                                       // LENIENT
-    Instance& nobody = add(creatable(Kind("o_unregistered")), position);  // LENIENT
-    remove(nobody);                                                       // LENIENT
-    return nobody;                                                        // LENIENT
-  }                                                                       // LENIENT
   Instance& instance = add(creatable(kind), position);
   instance.create(game());
   return instance;

@@ -33,7 +33,7 @@ class World {
   const Kinds& kinds() const { return *kinds_; }
   const Assets& assets() const { return *assets_; }
 
-  int count(Match match) const;
+  int count(Match match) const { return count(resolve(match)); }
   bool exists(Match match) const { return count(match) > 0; }
   bool isA(const Instance& instance, Kind group) const { return kinds_->countsAs(instance.kind(), group); }
   /// Of every kind, deactivated ones included.
@@ -58,7 +58,10 @@ class World {
   std::vector<Instance*> everything();
 
   /// Whether the mask of `self`, moved by (dx, dy), overlaps a match.
-  bool meets(const Instance& self, Match match, double dx = 0, double dy = 0);
+  bool meets(const Instance& self, Match match, double dx = 0, double dy = 0) {
+    const Target target = resolve(match);
+    return count(target) > 0 && meetsAny(self, target, {dx, dy});
+  }
   template <class T = Instance>
   T* met(const Instance& self, Match match, double dx = 0, double dy = 0) {
     return as<T>(oldestMet(self, match, {dx, dy}));
@@ -176,7 +179,11 @@ class World {
   Body shapeOf(const Instance& instance);
 
   Target resolve(Match match) const { return {kinds_->indexOf(match.kind), match.exact}; }
-  int count(Target target) const;
+  int count(Target target) const {
+    if (target.index == NameIndex::kAbsent) return 0;
+    return target.exact ? rosters_[target.index].own : rosters_[target.index].counted;
+  }
+  bool meetsAny(const Instance& self, Target target, Vec2 shift);
   template <class Visit>
   bool anyOf(Target target, Visit visit) const;
   template <class Visit>

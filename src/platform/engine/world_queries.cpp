@@ -10,13 +10,6 @@ constexpr int kInstancesPerCell = 3;
 
 }  // namespace
 
-int World::count(Target target) const {
-  if (target.index == NameIndex::kAbsent) return 0;
-  return target.exact ? rosters_[target.index].own : rosters_[target.index].counted;
-}
-
-int World::count(Match match) const { return count(resolve(match)); }
-
 /// Calls `visit(slot)` for each active match, kind by kind, until it returns true.
 template <class Visit>
 bool World::anyOf(Target target, Visit visit) const {
@@ -100,13 +93,12 @@ Instance* World::byId(InstanceId id) {
   return there ? &handOut(id.slot) : nullptr;
 }
 
-bool World::meets(const Instance& self, Match match, double dx, double dy) {
-  const Target target = resolve(match);
-  if (count(target) == 0) return false;
+bool World::meetsAny(const Instance& self, Target target, Vec2 shift) {
   refreshWatched();
-  Body probe = shapeOf(self);
+  const bool fresh = self.alive_ && slots_[self.id_.slot].watched;
+  Body probe = fresh ? slots_[self.id_.slot].body : shapeOf(self);
   if (!probe.solid) return false;
-  probe.shape.place({self.x + dx, self.y + dy});
+  probe.shape.place(self.position() + shift);
   return anyNear(target, probe.shape.bounds(), &self,
                  [&](std::uint32_t slot) { return probe.shape.overlaps(slots_[slot].body.shape); });
 }
