@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "solve/campaign.h"
 #include "solve/picture.h"
 #include "solve/prove.h"
 
@@ -24,6 +25,7 @@ A room is its name, a level's number, a range of levels such as 21-40, or "all".
   --only NAME      just this variant; may be given more than once
   --fresh          search again even where a stored route wins
   --shortcuts      search the story variant without waypoints, widely, and store nothing
+  --campaigns      afterwards, record the runs through the whole story again
   --beam N         how many games the search keeps at first (30); a wider one finds quicker routes
   --widest N       how far it widens before it gives up (500)
   --pictures DIR   draw each route, or how far a failed search got, into DIR/ROOM-VARIANT.png
@@ -34,6 +36,7 @@ struct Options {
   std::vector<Room> rooms;
   std::vector<std::string> only;
   ProveOptions prove;
+  bool campaigns = false;
   std::string pictures;
   int jobs = static_cast<int>(std::thread::hardware_concurrency());
 };
@@ -72,6 +75,8 @@ Options parseOptions(const std::vector<std::string>& words) {
     } else if (*word == "--shortcuts") {
       options.only = {"story"};
       options.prove = {.fresh = true, .unguided = true, .limits = {.narrowest = 200, .widest = 200}};
+    } else if (*word == "--campaigns") {
+      options.campaigns = true;
     } else if (*word == "--beam") {
       options.prove.limits.narrowest = std::stoi(value());
     } else if (*word == "--widest") {
@@ -126,6 +131,12 @@ void runAll(std::vector<Job>& jobs, const Options& options) {
   for (auto& worker : workers) worker.get();
 }
 
+bool recordCampaigns() {
+  std::vector<std::future<bool>> runs;
+  for (const Campaign& campaign : kCampaigns) runs.push_back(std::async(std::launch::async, record, campaign));
+  return std::ranges::count_if(runs, [](std::future<bool>& run) { return run.get(); }) == std::ssize(runs);
+}
+
 bool succeeded(const Job& job) { return job.result.route.has_value(); }
 
 /// The story routes go first: other variants borrow them, and are not worth trying in a room that has none.
@@ -148,7 +159,7 @@ bool solve(const Options& options) {
         savePicture(job.room, job.variant, job.result,
                     fmt::format("{}/{}-{}.png", options.pictures, job.room.text(), job.variant.name));
   }
-  return std::ranges::all_of(jobs, succeeded);
+  return std::ranges::all_of(jobs, succeeded) && (!options.campaigns || recordCampaigns());
 }
 
 }  // namespace
