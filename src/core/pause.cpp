@@ -91,7 +91,8 @@ class PauseController : public Instance {
     scr_savestats(game);
     game.audio.setMusicGroupGain(1, kMusicFade);
     if (game.settings.musicvolume != musicvolume_ || game.settings.soundvolume != soundvolume_) applyVolumes(game);
-    for (Kind kind : {o_pausescreen, o_returnbutton, o_settings, o_givefeedback}) game.destroy(kind);
+    for (Kind kind : {o_pausescreen, o_returnbutton, o_settings, o_givefeedback, o_cursorcontroller})
+      game.destroy(kind);
   }
 
   /// Reaches the playing tracks outside the volume table too, and leaves silent those that the room had silenced.
