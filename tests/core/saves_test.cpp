@@ -144,8 +144,8 @@ TEST(Saves, AFailedWriteKeepsTheOldFile) {
 
 TEST(Saves, CheatsStopAllButTheSettingsAndLoadingTheStory) {
   Stage run;
-  run.enterBare(r_lvl1);
   run.game.cheat.cheats = true;
+  run.enterBare(r_lvl1);
   for (auto write :
        {scr_savesettings, scr_savegame, scr_savestats, scr_saveskins, scr_savehats, scr_saveitems, scr_saveachievements,
         scr_savehardmode, scr_saveendless, scr_savechallengetime, scr_savechallengedeaths, scr_savecalendar}) {
