@@ -8,6 +8,7 @@ namespace zephlin {
 namespace {
 
 constexpr double kPausedMusicGain = 0.2;
+constexpr double kPauseDepth = -1e9;
 
 // From the view's corner.
 constexpr Vec2 kPanelPosition{288, 288};
@@ -27,9 +28,11 @@ class PauseScreen : public Instance {
  public:
   void create(Game& game) override { moveTo(game.viewCorner() + kPanelPosition); }
 
+  // Fog and the faces of the 3D look are drawn in the draw-end pass, so the panel waits for it too.
+  void draw(Game&) override {}
   void drawEnd(Game& game) override {
     Canvas& canvas = game.draw;
-    if (game.exists(o_fog)) drawSelf(canvas);
+    drawSelf(canvas);
     const Vec2 hint = position() - kPanelPosition + kHintPosition;
     canvas.font = fnt_cool2;
     canvas.color = c_white;
@@ -78,6 +81,7 @@ class PauseController : public Instance {
     game.hooks().markReturnButtonInGame(game, back);
     game.create(o_settings, corner + kCogPosition).setScale(2);
     if (auto* feedback = dynamic_cast<MenuButton*>(&game.create(o_givefeedback, corner + kFeedbackPosition))) {
+      feedback->depth = kPauseDepth;
       feedback->image_xscale = feedbackSize.box.x;
       feedback->image_yscale = feedbackSize.box.y;
       feedback->setTextScale(std::min(feedback->xscale, feedbackSize.text));
@@ -114,7 +118,7 @@ class PauseController : public Instance {
 }  // namespace
 
 void addPause(Kinds& kinds) {
-  kinds.add<PauseScreen>(o_pausescreen).depth(-1e9).pureDraw();
+  kinds.add<PauseScreen>(o_pausescreen).depth(kPauseDepth).pureDraw();
   kinds.add<PauseController>(o_pausesystem).persistent();
 }
 

@@ -87,8 +87,7 @@ class CoinCounter : public HudCounter {
     const std::string text = std::to_string(game.run.special);
     game.draw.sprite(s_coinhud, 0, icon.x, icon.y, kIconStyle);
     game.draw.alpha = cornerAlpha(game, text, 640);
-    game.draw.color = allTaken ? c_yellow : c_white;
-    game.draw.text(at.x, at.y, text);
+    drawNumber(game.draw, at, text, allTaken ? c_yellow : c_white);
     if (game.run.special >= kSkipPrice) drawOffer(game);
   }
 

@@ -6,6 +6,8 @@ namespace zephlin {
 namespace {
 
 constexpr double kFaint = 0.2;
+constexpr double kBackingAlpha = 0.55;
+constexpr double kBackingMargin = 4;
 
 }  // namespace
 
@@ -28,6 +30,23 @@ double HudCounter::cornerAlpha(Game& game, std::string_view number, double thres
   if (!player) return 1;
   const Vec2 onScreen = player->position() - game.viewCorner();
   return onScreen.x < kNumberX + game.draw.measure(number).x && onScreen.y > threshold ? kFaint : 1;
+}
+
+void HudCounter::drawNumber(Canvas& canvas, Vec2 at, std::string_view number, Color color) {
+  const Vec2 size = canvas.measure(withZeros(number));
+  const double alpha = std::exchange(canvas.alpha, canvas.alpha * kBackingAlpha);
+  canvas.color = c_black;
+  canvas.rectangle(Rect{-kBackingMargin, 0, size.x + kBackingMargin, size.y}.moved(at));
+  canvas.alpha = alpha;
+  canvas.color = color;
+  canvas.text(at.x, at.y, number);
+}
+
+std::string withZeros(std::string_view number) {
+  std::string zeros(number);
+  std::ranges::replace_if(
+      zeros, [](char c) { return c >= '1' && c <= '9'; }, '0');
+  return zeros;
 }
 
 Shake::Shake(const Game& game, double strength)

@@ -25,7 +25,12 @@ class HudCounter : public Instance {
   static bool suspended(const Game& game) { return game.exists(o_settingspausemenu); }
   /// Faint while the player stands behind the row: left of the number's end and below `threshold` on the screen.
   static double cornerAlpha(Game& game, std::string_view number, double threshold);
+  /// Draws on a dark backing, which keeps the number legible in front of white and yellow blocks.
+  static void drawNumber(Canvas& canvas, Vec2 at, std::string_view number, Color color = c_white);
 };
+
+/// A number with every digit 0, whose width stands still while the digits of a clock change.
+std::string withZeros(std::string_view number);
 
 /// Offsets of up to `strength` pixels. They depend on the frame alone, so drawing with them changes nothing.
 class Shake {

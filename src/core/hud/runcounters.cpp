@@ -50,7 +50,7 @@ class TimeCounter : public HudCounter {
     const std::string text = timerText(game, timed(game) ? timeLeft(game) : game.run.time);
     game.draw.sprite(s_time, timed(game) ? countdownFrame_ : clockFrame_, 18, 690, {.xscale = 0.33, .yscale = 0.33});
     game.draw.alpha = cornerAlpha(game, text, 672);
-    game.draw.text(kNumberX, 696, text);
+    drawNumber(game.draw, {kNumberX, 696}, text);
   }
 
   double clockFrame_ = 0;
@@ -88,8 +88,7 @@ class DeathCounter : public HudCounter {
     SpriteStyle style = kIconStyle;
     style.alpha = game.draw.alpha = cornerAlpha(game, text, 704);
     game.draw.sprite(countsLives(game) ? s_heart : s_skull, 0, icon.x, icon.y, style);
-    game.draw.color = dead ? c_red : c_white;
-    game.draw.text(at.x, at.y, text);
+    drawNumber(game.draw, at, text, dead ? c_red : c_white);
   }
 
   /// Some skins hide the player's colour.
@@ -97,7 +96,7 @@ class DeathCounter : public HudCounter {
     constexpr std::string_view kNames[] = {"Red", "Yellow", "Green", "Blue", "White"};
     const int skin = game.cosmetics.skinselected + 1;
     if ((skin != 11 && skin != 13 && skin != 18) || game.run.color == ColorCode::none) return;
-    game.draw.text(850, 734, fmt::format("Color: {}", kNames[static_cast<int>(game.run.color)]));
+    drawNumber(game.draw, {850, 734}, fmt::format("Color: {}", kNames[static_cast<int>(game.run.color)]));
   }
 };
 
@@ -116,7 +115,7 @@ class LevelCounter : public HudCounter {
     const std::string text = std::to_string(game.endlessrun.endlesslevel);
     canvas.sprite(s_levelhud, 0, 17, 653, kIconStyle);
     canvas.alpha = cornerAlpha(game, text, 672);
-    canvas.text(kNumberX, 660, text);
+    drawNumber(canvas, {kNumberX, 660}, text);
     canvas.color = c_yellow;
     if (beatsRecord(game)) canvas.text(70 + canvas.measure(text).x, 660, "NEW HIGHSCORE!");
   }
@@ -141,10 +140,7 @@ class WorldSplit : public Instance {
     canvas.font = fnt_death;
     canvas.align();
     canvas.alpha = image_alpha;
-    // Measured with zeros, so that it stands still while the clock's digits change.
-    std::string clock = timerText(game, game.run.time);
-    std::ranges::replace_if(
-        clock, [](char c) { return c != '.'; }, '0');
+    const std::string clock = withZeros(timerText(game, game.run.time));
     canvas.text(kLeft + canvas.measure(clock).x, y, timerText(game, split(game)),
                 {.gradient = {{c_yellow, c_orange, c_yellow, c_orange}}});
     canvas.alpha = 1;
