@@ -88,6 +88,9 @@ TEST(Back, StepsBackThroughTheLobby) {
   }
   EXPECT_THAT(lobby.multiplayerplayercontrols, testing::ElementsAre(0, -1, -2, -3));
   expectBack(run, r_localmultiplayermenu, r_funmodemenu);
+
+  run.game.run.pause = lobby.chooseminigameMU = true;
+  expectBack(run, r_lvl1, r_localmultiplayermenu);
 }
 
 TEST(Back, LeavesAPausedRunForItsMenuWithNothingLeftOver) {

@@ -56,6 +56,18 @@ TEST(Camera, GlidesAfterThePlayerAlikeAtAnyRateAndRestsWhilePaused) {
   }
 }
 
+TEST(Camera, FollowsTheEditorsPointerOnlyWhileControlIsHeld) {
+  Stage run;
+  run.game.editor.LELevelWidthBlocks = 100;
+  run.enterBare(r_leveleditor, "size 3200 768\nplace o_smoothcamera 512 384\n");
+  run.move({1000, 400});
+  EXPECT_EQ(run.game.viewCorner().x, 0);
+  EXPECT_TRUE(run.shows("Hold CTRL"));
+  run.tap(vk_control, 60);
+  EXPECT_GT(run.game.viewCorner().x, 1000);
+  EXPECT_FALSE(run.shows("Hold CTRL"));
+}
+
 TEST(Camera, TheBigLevelSettingKeepsOnlySurroundingsActive) {
   Stage run;
   Game& game = run.game;

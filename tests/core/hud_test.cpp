@@ -58,6 +58,16 @@ TEST(Counters, ShowLivesRecordsAndSplits) {
   EXPECT_FALSE(run.game.exists(o_showworldtimeHUD));
 }
 
+TEST(Counters, NameTheColourThatASkinHides) {
+  Stage run;
+  run.playBare(r_lvl21, kPlayerOnFloor);
+  for (int skin : {10, 11}) {
+    run.game.cosmetics.skinselected = skin;
+    run.wait();
+    EXPECT_EQ(run.shows("Color: Red"), skin == 10);
+  }
+}
+
 struct LevelSkip : testing::Test {
   void start(Room room, int coins) {
     run.bare(run.game.rooms().neighbour(room, 1));
