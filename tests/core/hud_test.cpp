@@ -70,26 +70,27 @@ TEST(Counters, NameTheColourThatASkinHides) {
 
 struct LevelSkip : testing::Test {
   void start(Room room, int coins) {
-    run.bare(run.game.rooms().neighbour(room, 1));
+    next = run.bare(run.game.rooms().neighbour(room, 1));
     run.game.run.special = coins;
     run.playBare(room);
     run.wait();
   }
 
   Stage run;
+  Room next;
 };
 
 TEST_F(LevelSkip, NeedsAnUnbrokenHoldAndCostsFourCoins) {
   run.game.controls.controlsskiplevel = "16";
   run.game.checkpoint.checkpointX = 64;
-  start(r_lvl1, 5);
+  start(r_hatmerchantroom, 5);
   EXPECT_TRUE(run.shows("Hold [Shift] to skip"));
   run.tap(vk_shift, 30);
   run.tap(vk_shift, 30);
-  EXPECT_EQ(run.game.room(), r_lvl1);
+  EXPECT_EQ(run.game.room(), r_hatmerchantroom);
 
   run.tap(vk_shift, 44);
-  EXPECT_EQ(run.game.room(), r_lvl2);
+  EXPECT_EQ(run.game.room(), next);
   EXPECT_EQ(run.game.run.special, 1);
   EXPECT_EQ(run.game.checkpoint.checkpointX, 0);
   EXPECT_EQ(run.saved("Stats.sav").real("Stats", "Total Skips"), 1);
@@ -99,9 +100,9 @@ TEST_F(LevelSkip, NeedsAnUnbrokenHoldAndCostsFourCoins) {
 
 TEST_F(LevelSkip, OnePressSkipsOneLevel) {
   run.game.settings.skiplevelholdsettings = false;
-  start(r_lvl1, 8);
+  start(r_hatmerchantroom, 8);
   run.tap('C', 60);
-  EXPECT_EQ(run.game.room(), r_lvl2);
+  EXPECT_EQ(run.game.room(), next);
   EXPECT_EQ(run.game.run.special, 4);
 }
 

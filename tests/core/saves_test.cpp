@@ -154,7 +154,7 @@ TEST(Saves, CheatsStopAllButTheSettingsAndLoadingTheStory) {
   EXPECT_THAT(run.files->list("Save Files"), testing::ElementsAre("Settings.sav"));
 
   run.store("Stats.sav", "[Stats]\nCookies=3\n");
-  run.store("SaveFile.sav", "[SaveFile Information]\nDeaths=4\n");
+  run.store("SaveFile.sav", "[SaveFile Information]\nDeaths=4\nLevel=r_boss1\n");
   scr_loadstats(run.game);
   EXPECT_TRUE(scr_loadgame(run.game));
   EXPECT_EQ(run.game.stats.cookies, 0);
@@ -163,18 +163,18 @@ TEST(Saves, CheatsStopAllButTheSettingsAndLoadingTheStory) {
 
 TEST(StorySave, LoadResumesTheRunEvenAfterALevelSelectGame) {
   Stage first;
-  first.enterBare(r_lvl1);
+  first.enterBare(r_boss3);
   first.game.run.deaths = 12;
   first.game.run.boss[2] = true;
   first.game.run.worldtime[1] = 99.25;
   scr_savegame(first.game);
 
   Stage run(first.files);
-  run.bare(r_lvl1);
+  run.bare(r_boss3);
   run.game.mode.levelselect = true;
   ASSERT_TRUE(scr_loadgame(run.game));
   run.wait();
-  EXPECT_EQ(run.game.room(), r_lvl1);
+  EXPECT_EQ(run.game.room(), r_boss3);
   EXPECT_EQ(run.game.run.deaths, 12);
   EXPECT_TRUE(run.game.run.boss[2]);
   EXPECT_EQ(run.game.run.worldtime[1], 99.25);
