@@ -4,12 +4,10 @@
 
 #include "player/player.h"
 #include "solve/chart.h"
+#include "solve/fight_guides.h"
 
 namespace zephlin {
 namespace {
-
-/// Outweighs any distance, so that having done more always counts as nearer.
-constexpr double kErrandCost = 2000;
 
 class PathGuide : public Guide {
  public:
@@ -74,7 +72,7 @@ std::unique_ptr<Guide> pathGuide(Game& start, const Variant& variant, std::vecto
 }
 
 std::unique_ptr<Guide> guideFor(Game& start, const Variant& variant, std::vector<Waypoint> waypoints) {
-  return pathGuide(start, variant, std::move(waypoints));
+  return fightGuide(start, pathGuide(start, variant, std::move(waypoints)));
 }
 
 }  // namespace zephlin

@@ -10,6 +10,9 @@
 
 namespace zephlin {
 
+/// Outweighs any distance, so that having done more always counts as nearer.
+inline constexpr double kErrandCost = 2000;
+
 /// Tells the search which games look promising. It may be wrong: only the real game decides what wins.
 class Guide {
  public:
@@ -22,6 +25,8 @@ class Guide {
 
   /// Called after every frame with the living player. `progress` is the guide's own, kept with each game; 0 at first.
   virtual void observe(Game&, int& /*progress*/) {}
+  /// Asked after every frame: whether the game has gone a way that no route should take.
+  virtual bool forbids(Game&) { return false; }
   virtual Estimate estimate(Game& game, int progress) = 0;
 };
 

@@ -111,7 +111,7 @@ class Beam {
       if (jumpMatters && !*jumpMatters) *jumpMatters = jumpCouldMatter(game, *player);
       runFrame(game);
       if (const Outcome outcome = judge_(game); outcome != Outcome::playing) return hold.frames = frame, outcome;
-      if (!game.exists(o_player)) return Outcome::lost;
+      if (!game.exists(o_player) || guide_.forbids(game)) return Outcome::lost;
       guide_.observe(game, progress);
     }
     return Outcome::playing;

@@ -30,6 +30,8 @@ class PianoKey : public Instance {
   void alarm(Game& game, int number) override;
   void step(Game& game) override;
 
+  int notesShown() const { return notesShown_; }
+
   int button = 0;       ///< Its note, 1 to 6.
   double cooldown = 0;  ///< Frames that the player must still spend off it before it records again.
 
