@@ -24,9 +24,7 @@ double cellsTo(Game& game, Vec2 place) { return distanceBetween(thePlayer(game)-
 /// Stays by the button for three presses, then by the place where the door will be.
 class HotDogGuide : public Guide {
  public:
-  void observe(Game& game, int& presses) override {
-    presses += game.first(o_buttonadvantage)->framesToAlarm(0) == 1;
-  }
+  void observe(Game& game, int& presses) override { presses += game.first(o_buttonadvantage)->framesToAlarm(0) == 1; }
 
   Estimate estimate(Game& game, int presses) override {
     constexpr int kPresses = 3;
@@ -137,7 +135,8 @@ class KingGuide : public Guide {
   /// Rounds in hand count fully, those on the floor or on a soldier less, and a bullet only while it may still hit.
   static double roundsInReach(Game& game, const King& king) {
     constexpr double kOnFloor = 0.6, kOnSoldier = 5;
-    double rounds = game.run.gunammo + kOnSoldier * (game.count(o_enemyplayer) + game.count(o_enemytroopprojectileboss5));
+    double rounds =
+        game.run.gunammo + kOnSoldier * (game.count(o_enemyplayer) + game.count(o_enemytroopprojectileboss5));
     for (const Ammo* ammo : game.all<Ammo>(o_ammo)) rounds += kOnFloor * ammo->containsammo;
     for (const Troop* troop : game.all<Troop>(o_enemyplayer)) rounds -= troop->hp;
     for (const Instance* bullet : game.all(o_playerbullet))
