@@ -86,11 +86,12 @@ void Player::enterFlight(Game& game) {
   scr_changecolorplayervx(game, asWearer(game));
 }
 
+/// A press uses one spiral of a colour, however many of them he touches.
 void Player::useSpiral(Game& game, ColorCode color) {
-  if (!key_interact) return;
+  if (!key_interact || std::exchange(usedSpiral_, color) == color) return;
   changeColor(game, color);
   game.tally(&Statistics::totalusepickups);
-  if (Instance* spiral = game.nearest(familyOf(color).spiral, cellCentre())) game.destroy(*spiral);
+  if (Instance* spiral = game.nearest(familyOf(color).spiral, centre() - kHalfCell)) game.destroy(*spiral);
   game.audio.play(snd_pickup);
   if (game.settings.itempar) game.create(familyOf(color).ring, x + 8, y + 8);
 }

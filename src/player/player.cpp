@@ -87,6 +87,7 @@ void Player::step(Game& game) {
   if (game.paused()) {
     keys_ = scr_playercontrolsconfig(game, position());
     speed = 0;
+    key_interact = false;  // The gun and the spirals go on reading it.
     return;
   }
   readInput(game);
@@ -103,6 +104,7 @@ void Player::step(Game& game) {
 }
 
 void Player::readInput(Game& game) {
+  usedSpiral_ = ColorCode::none;
   if (game.machine.touchDevice) {
     key_left = touchButtonDown(game, o_buttonleftandroid);
     key_right = touchButtonDown(game, o_buttonrightandroid);

@@ -95,6 +95,7 @@ class Player final : public Body {
   Wearer asWearer(const Game& game);
 
   ActionKeys keys_;
+  ColorCode usedSpiral_ = ColorCode::none;  ///< In this frame.
   double par_walktimer = 0;
   double jumptest = 0;
   double jumptest2 = 0;  ///< The longest so far.

@@ -148,6 +148,14 @@ TEST(Pickups, ASpiralWaitsForInteract) {
   EXPECT_FALSE(run.game.exists(o_yellowspiral));
 }
 
+TEST(Pickups, APressUsesOnlyTheNearestOfTwoSpirals) {
+  Scene run("P77.\nWWWW\n");
+  run.tap(vk_right, 10);
+  run.tap(kInteract);
+  ASSERT_EQ(run.game.count(o_yellowspiral), 1);
+  EXPECT_EQ(run.game.first(o_yellowspiral)->x, 64);
+}
+
 TEST(Pickups, APortalTakesHimBackOnlyAfterHeHasLeftIt) {
   Scene run("P.(.....)....\nWWWWWWWWWWWWW\n");
   run.hold(vk_right);
