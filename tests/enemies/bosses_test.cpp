@@ -227,7 +227,6 @@ TEST_F(KingFight, TheCheckpointBringsBackTheGunAndIsClearedAtTheEnd) {
   EXPECT_EQ(game.run.gunammo, 48);
   EXPECT_EQ(game.view().left, 1024);
 
-  game.defineRoom(game.rooms().parse("r_theend", "", "test"));
   king().hp = 0;
   EXPECT_NEAR(framesUntil([&] { return game.room() == r_theend; }), 101, 1);
   EXPECT_EQ(game.checkpoint, Checkpoint{});

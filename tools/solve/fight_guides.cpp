@@ -2,24 +2,12 @@
 
 #include <algorithm>
 
-#include "enemies/bosses/king.h"
 #include "enemies/bosses/piano.h"
-#include "enemies/troop.h"
-#include "player/gun.h"
 #include "player/player.h"
 #include "solve/chart.h"
 
 namespace zephlin {
 namespace {
-
-/// Fights have long waits in them, so every few seconds count as a stage of their own; else the search gives up.
-Guide::Estimate estimateOf(const Game& game, int errands, double cells, std::uint64_t stage = 0) {
-  constexpr double kStageSeconds = 4;
-  const auto period = static_cast<std::uint64_t>(game.uptime() / kStageSeconds);
-  return {errands * kErrandCost + cells, hashWith(hashWith(stage, errands), period)};
-}
-
-double cellsTo(Game& game, Vec2 place) { return distanceBetween(thePlayer(game)->position(), place) / Chart::kCell; }
 
 /// Stays by the button for three presses, then by the place where the door will be.
 class HotDogGuide : public Guide {
@@ -111,56 +99,15 @@ class PianoGuide : public Guide {
   }
 };
 
-/// Wears the king down, and when rounds are short saves them for his jumps and gathers more.
-class KingGuide : public Guide {
- public:
-  Estimate estimate(Game& game, int) override {
-    constexpr Vec2 kArena{1536, 608};
-    const King* king = game.first<King>(o_kingboss);
-    if (!king) return estimateOf(game, 0, 0);
-    const double rounds = roundsInReach(game, *king);
-    const double shortage = std::max(0.0, king->hp - kDamagePerRound * rounds);
-    const double cost = king->hp + kShortageWeight * shortage - kRoundWorth * rounds;
-    if (king->state == King::State::waiting) return estimateOf(game, 2, cost + cellsTo(game, kArena));
-    return estimateOf(game, 1, cost + kDetourWeight * detour(game, *king, shortage > 0));
-  }
-
- private:
-  static constexpr double kDamagePerRound = 1.5;
-  static constexpr double kShortageWeight = 3;
-  static constexpr double kRoundWorth = 0.5;
-  static constexpr double kDetourWeight = 0.3;
-  static constexpr double kRange = 220;
-
-  /// Rounds in hand count fully, those on the floor or on a soldier less, and a bullet only while it may still hit.
-  static double roundsInReach(Game& game, const King& king) {
-    constexpr double kOnFloor = 0.6, kOnSoldier = 5;
-    double rounds =
-        game.run.gunammo + kOnSoldier * (game.count(o_enemyplayer) + game.count(o_enemytroopprojectileboss5));
-    for (const Ammo* ammo : game.all<Ammo>(o_ammo)) rounds += kOnFloor * ammo->containsammo;
-    for (const Troop* troop : game.all<Troop>(o_enemyplayer)) rounds -= troop->hp;
-    for (const Instance* bullet : game.all(o_playerbullet))
-      rounds += headsFor(*bullet, &king) || headsFor(*bullet, game.nearest(o_enemyplayer, bullet->position()));
-    return rounds;
-  }
-
-  static bool headsFor(const Instance& bullet, const Instance* target) {
-    if (!target) return false;
-    const double ahead = (target->x - bullet.x) * stepToward(bullet.direction, 1).x;
-    return ahead > 0 && distanceBetween(bullet.position(), target->position()) < kRange;
-  }
-
-  /// In cells, to where he is of most use.
-  static double detour(Game& game, const King& king, bool gathering) {
-    const Vec2 here = thePlayer(game)->position();
-    const Instance* ammo = game.nearest(o_ammo, here);
-    if (gathering && ammo && game.view().contains(ammo->position())) return cellsTo(game, ammo->position());
-    const Instance* target = king.state == King::State::patrolling ? &king : game.nearest(o_enemyplayer, here);
-    return target ? std::max(0.0, std::abs(target->x - here.x) - kRange / 2) / Chart::kCell : 0;
-  }
-};
-
 }  // namespace
+
+Guide::Estimate estimateOf(const Game& game, int errands, double cells, std::uint64_t stage) {
+  constexpr double kStageSeconds = 4;
+  const auto period = static_cast<std::uint64_t>(game.uptime() / kStageSeconds);
+  return {errands * kErrandCost + cells, hashWith(hashWith(stage, errands), period)};
+}
+
+double cellsTo(Game& game, Vec2 place) { return distanceBetween(thePlayer(game)->position(), place) / Chart::kCell; }
 
 std::unique_ptr<Guide> fightGuide(const Game& start, std::unique_ptr<Guide> path) {
   const Room room = start.room();
@@ -168,7 +115,7 @@ std::unique_ptr<Guide> fightGuide(const Game& start, std::unique_ptr<Guide> path
   if (room == r_boss2) return std::make_unique<HammerGuide>(std::move(path));
   if (room == r_boss3) return std::make_unique<PianoGuide>();
   if (room == r_boss4) return std::make_unique<LavaGuide>(std::move(path));
-  if (room == r_boss5) return std::make_unique<KingGuide>();
+  if (room == r_boss5) return kingGuide();
   return path;
 }
 

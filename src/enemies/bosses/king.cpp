@@ -18,17 +18,14 @@ constexpr double kHardHealth = 250;
 
 // The arena, from left to right.
 constexpr Vec2 kEntrance{144, 720};
-constexpr double kLeftTurn = 1144;
 constexpr double kThreshold = 1500;
 constexpr Vec2 kCheckpoint{1501, 608};
 constexpr Vec2 kCannonLoft{1504, -200};
 constexpr double kArenaMiddle = 1536;
 constexpr double kEntryEnd = 1800;
-constexpr double kRightTurn = 1929;
 constexpr Vec2 kWings{2144, 640};
 
 constexpr double kWalkSpeed = 5;
-constexpr double kJumpSpeed = 15;
 constexpr double kLeapSpeed = 20;
 constexpr double kFallSpeed = 30;
 constexpr double kHighest = -200;

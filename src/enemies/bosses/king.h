@@ -9,6 +9,10 @@ class King final : public Instance {
  public:
   enum class State { waiting, entering, patrolling, away };
 
+  static constexpr double kLeftTurn = 1144;
+  static constexpr double kRightTurn = 1929;
+  static constexpr double kJumpSpeed = 15;
+
   void create(Game& game) override;
   void step(Game& game) override;
   void draw(Game& game) override;
@@ -21,6 +25,9 @@ class King final : public Instance {
 
   State state = State::waiting;
   double hp = 0;
+  double hsp = 0;
+  double vsp = 0;
+  double timerjump = 0;
 
  private:
   void die(Game& game);
@@ -33,9 +40,6 @@ class King final : public Instance {
   void become(State next);
 
   double maxhp = 0;
-  double hsp = 0;
-  double vsp = 0;
-  double timerjump = 0;
   int timercannon = 0;  ///< Jumps left before he calls the cannon.
   double squash_ = 1;
 };
