@@ -138,6 +138,16 @@ TEST_F(Piano, TheCeilingStaysBelowThePianoUntilItTurnsOnIt) {
   EXPECT_FALSE(game.exists(o_enemyplayer));
 }
 
+TEST_F(Piano, TheGrateBearsThePlayerButNotTheTroop) {
+  game.mode.hardmode = true;
+  play({1, 2, 3, 1, 2, 3, 4});
+  player().moveTo({720, 672});
+  run.wait(40);
+  player().moveTo({512, 672});
+  EXPECT_GT(framesUntilGone(o_enemyplayer), 0);
+  EXPECT_NEAR(player().y, 672, 1);
+}
+
 TEST_F(Piano, NoKeyTouchesAnotherOrThePlacesWhereThePlayerIsPut) {
   for (const PianoStage& stage : kPianoStages) {
     for (const Instance* key : game.all(stage.keys)) {
@@ -211,6 +221,7 @@ TEST_F(KingFight, ThePlayerJumpsInAndLandsWithoutHelp) {
 
 TEST_F(KingFight, ShotsHurtTwiceInTheAir) {
   stepIntoArena();
+  run.wait(25);
   shoot(king().position() - Vec2{0, 40});
   EXPECT_EQ(king().hp, 148);
   run.wait(60);

@@ -75,7 +75,20 @@ class PianoGuide : public Guide {
     return game.audio.playing(snd_pianofail);
   }
 
+  /// Hard mode's troop has to be lured to the grate, which is worth a detour but never a note.
   Estimate estimate(Game& game, int) override {
+    constexpr double kGrate = 496, kLureWeight = 2;
+    Estimate estimate = progress(game);
+    if (const Instance* troop = game.first(o_enemyplayer)) {
+      const double cells = std::abs(troop->x - kGrate) / Chart::kCell;
+      estimate.cost += kLureWeight * cells;
+      estimate.stage = hashWith(estimate.stage, static_cast<std::uint64_t>(cells / 3));
+    }
+    return estimate;
+  }
+
+ private:
+  static Estimate progress(Game& game) {
     constexpr Vec2 kMiddle{496, 672}, kDoor{832, 672};
     constexpr int kStageWeight = 10;
     constexpr double kFramesPerCell = 2;
@@ -90,7 +103,6 @@ class PianoGuide : public Guide {
     return estimateOf(game, errands, cellsTo(game, key.position()) + std::max(0.0, key.cooldown) / kFramesPerCell);
   }
 
- private:
   static std::size_t stageOf(const Game& game) { return kPianoStages.size() - game.bosses.pianohealth; }
   static int notesKnown(Game& game) {
     const std::size_t stage = stageOf(game);
