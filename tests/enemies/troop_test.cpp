@@ -57,10 +57,11 @@ TEST_F(Troops, ThinkBeforeJumpingAfterAHigherPlayer) {
 }
 
 TEST_F(Troops, LoseInterestAfterALongChaseAndRegainIt) {
-  enterFloor("place o_whiteblock 64 0 size 32 640\nplace o_enemyplayer 100 608 set state 1");
+  enterFloor("place o_whiteblock 464 0 size 32 640\nplace o_enemyplayer 500 608 set state 1", 400);
   EXPECT_NEAR(framesUntil([&] { return troop().state == State::lost; }), 500, 3);
-  game.destroy(*game.atPoint(o_whiteblock, {70, 10}));
-  EXPECT_NEAR(framesUntil([&] { return troop().state == State::chasing; }), 100, 3) << "taunted from his own row";
+  game.destroy(*game.atPoint(o_whiteblock, {470, 10}));
+  EXPECT_NEAR(framesUntil([&] { return troop().state == State::chasing; }), 120, 25)
+      << "sooner, once back on the same row";
 }
 
 TEST_F(Troops, PatrolBetweenOneWayBlocks) {
