@@ -23,13 +23,14 @@ void applyMode(Game& game, const Variant& variant) {
   game.settings.casualmode = variant.flag > 0;
 }
 
-/// Whether any set-up line of the room decides otherwise than in the plain story.
-bool changesLayout(Room room, const Variant& variant) {
-  Game story(sharedContent(), {}), other = story;
+/// Whether any set-up line of the room decides otherwise in one variant than in the other.
+bool changesLayout(Room room, const Variant& variant, const Variant& base = {}) {
+  Game one(sharedContent(), {}), other = one;
+  applyMode(one, base);
   applyMode(other, variant);
   return std::ranges::any_of(sharedContent().rooms.layout(room).placements, [&](const Placement& placement) {
     return std::ranges::any_of(placement.setup, [&](const SetupStep& step) {
-      return step.condition.holds(story) != step.condition.holds(other);
+      return step.condition.holds(one) != step.condition.holds(other);
     });
   });
 }
@@ -60,6 +61,8 @@ std::vector<Variant> variantsOf(Room room) {
   const Variant endless{.name = "endless", .endless = true}, mercy{.name = "mercy", .deaths = kManyDeaths};
   if (room.text().starts_with("r_lvl") && changesLayout(room, endless)) variants.push_back(endless);
   if (changesLayout(room, mercy)) variants.push_back(mercy);
+  const Variant gentle{.name = "hard1", .hardmodedifficulty = 1};
+  if (changesLayout(room, gentle, {.hardmodedifficulty = 2})) variants.push_back(gentle);
   for (int flag = 1; flag <= placedCount(room, o_checkpointflag); ++flag)
     variants.push_back({.name = "flag" + std::to_string(flag), .flag = flag});
   return variants;
