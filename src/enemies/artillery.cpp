@@ -1,5 +1,6 @@
 #include "enemies/artillery.h"
 
+#include "player/colors.h"
 #include "player/player.h"
 
 namespace zephlin {
@@ -22,6 +23,12 @@ bool inClosedKeyBlock(Game& game, const Instance& shot) {
   for (Kind kind : {o_lockedblock, o_unlockedblock})
     if (game.meets(shot, kind) && keyBlockClosed(game, kind)) return true;
   return false;
+}
+
+void addShotStoppers(Kinds& kinds) {
+  for (const ColorFamily& family : kColors) kinds.nest(family.block, o_shotstopper);
+  for (Kind kind : {o_iceblock, o_deathblock}) kinds.nest(kind, o_shotstopper);
+  for (Kind box : kBoxes) kinds.nest(box, o_shotstopper);
 }
 
 }  // namespace zephlin

@@ -7,6 +7,7 @@ namespace zephlin {
 
 /// Blocks that end a turret's bullet and a rocket alike.
 ZEPHLIN_NAME(Kind, o_shotstopper);
+inline constexpr Kind kBoxes[] = {o_box, o_boxwithammo, o_boxwithinfiniteammo};
 
 /// A gun of one cell that fires at a steady rate: a turret or a rocket launcher.
 class Emplacement : public Placeable {
@@ -38,6 +39,7 @@ KindBuilder<T> emplacement(KindBuilder<T> kind, const EditorHooks& hooks) {
 
 bool inClosedKeyBlock(Game& game, const Instance& shot);
 
+void addShotStoppers(Kinds& kinds);
 void addTurrets(Kinds& kinds);
 void addRockets(Kinds& kinds);
 void addTurretShip(Kinds& kinds);

@@ -8,6 +8,7 @@ namespace zephlin {
 
 void addEnemies(GameContent& content) {
   addTroops(content.kinds);
+  addShotStoppers(content.kinds);
   addTurrets(content.kinds);
   addRockets(content.kinds);
   addTurretShip(content.kinds);

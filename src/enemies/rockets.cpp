@@ -142,7 +142,7 @@ void addRockets(Kinds& kinds) {
   for (auto [kind, nose] : {std::pair{o_rocket, 180.0}, {o_rocket2, 10.0}}) {
     auto rocket = kinds.add<Rocket>(kind, nose).depth(1).in(o_hazard, o_rocketgroup);
     rocket.collides(o_playerbullet, &Rocket::shotDown);
-    for (Kind box : {o_box, o_boxwithammo, o_boxwithinfiniteammo}) rocket.collides(box, &Rocket::burst);
+    for (Kind box : kBoxes) rocket.collides(box, &Rocket::burst);
   }
   kinds.add<SmallExplosion>(o_smallexplosion).depth(-100);
 }

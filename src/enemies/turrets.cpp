@@ -1,6 +1,5 @@
 #include "core/camera.h"
 #include "enemies/artillery.h"
-#include "player/colors.h"
 #include "player/effects.h"
 
 namespace zephlin {
@@ -87,10 +86,6 @@ KindBuilder<Bullet> addBullet(Kinds& kinds, Kind kind, int side) {
 }  // namespace
 
 void addTurrets(Kinds& kinds) {
-  for (const ColorFamily& family : kColors) kinds.nest(family.block, o_shotstopper);
-  for (Kind kind : {o_iceblock, o_deathblock, o_box, o_boxwithammo, o_boxwithinfiniteammo})
-    kinds.nest(kind, o_shotstopper);
-
   emplacement(kinds.add<Turret>(o_shooter, o_bulletleft), {.pick = 19}).sprite(s_shootersleft);
   emplacement(kinds.add<Turret>(o_shooterright, o_bulletright), {.pick = 20}).sprite(s_shootersright);
   addBullet(kinds, o_bulletleft, -1);

@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "core/ui/button.h"
 #include "menus/screens.h"
+#include "player/body.h"
 #include "story/progress.h"
 
 namespace zephlin {
@@ -110,8 +111,8 @@ class DeathScene : public Instance {
  public:
   void create(Game& game) override {
     game.audio.stopAll();
-    game.ensure(o_playerdead, std::clamp(game.run.gameoverplayerX, 0.0, kScreenWidth - kPlayerSize),
-                std::clamp(game.run.gameoverplayerY, 0.0, kScreenHeight - kPlayerSize));
+    game.ensure(o_playerdead, std::clamp(game.run.gameoverplayerX, 0.0, kScreenWidth - Body::kSize),
+                std::clamp(game.run.gameoverplayerY, 0.0, kScreenHeight - Body::kSize));
     game.audio.play(snd_dead);
     hidehud(game);
     setAlarm(0, game.scaledFrames(kFrames));
@@ -130,7 +131,6 @@ class DeathScene : public Instance {
 
  private:
   static constexpr double kFrames = 72;
-  static constexpr double kPlayerSize = 32;
   static constexpr double kClockSpeed = 0.8;
   static constexpr Vec2 kClockReach{50, 50};
 

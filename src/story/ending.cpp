@@ -90,7 +90,10 @@ void rewardRun(Game& game) {
   Cosmetics& cosmetics = game.cosmetics;
   if (game.mode.hardmode && game.run.hardmodelives.count >= kLivesForInvisibleSkin)
     cosmetics.skin[kInvisibleSkin] = true;
-  game.mode.hardmodedifficulty > 0 ? rewardHardMode(game) : rewardStory(game);
+  if (game.mode.hardmodedifficulty > 0)
+    rewardHardMode(game);
+  else
+    rewardStory(game);
   if (game.run.special == kLevelCount) cosmetics.skin[kHexagonSkin] = true;
   cosmetics.world = cosmetics.world.filled(true);
   rewardHiddenRuns(game);

@@ -85,7 +85,7 @@ constexpr LevelCode kLevelCode[] = {
     {51, [](Game& game) { fadeIn(game, m_everythingismoving); }},
     {61,
      [](Game& game) {
-       game.audio.stop(m_bosswin);
+       stopTracks(game, {m_bosswin, m_pianotime});  // A beaten piano strikes up again when its hall is re-entered.
        finishWorld(game, 3);
      }},
     {70, [](Game& game) { game.audio.stop(m_breakfromcorruption); }},

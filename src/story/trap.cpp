@@ -26,10 +26,13 @@ class Trigger : public Instance {
     if (!game.run.level100trap && game.meets(*this, o_player)) spring(game);
   }
 
-  void alarm(Game& game, int number) override { number == kFuse ? explode(game) : collapse(game); }
+  void alarm(Game& game, int number) override {
+    if (number == fuse) explode(game);
+    if (number == aftermath) collapse(game);
+  }
 
  private:
-  enum { kFuse, kCollapse };
+  enum Alarm { fuse, aftermath };
 
   void spring(Game& game) {
     game.run.level100trap = true;
@@ -38,13 +41,13 @@ class Trigger : public Instance {
     game.audio.play(snd_youfellformytrap);
     for (double row : kWallRows) game.create(o_invisibleblock, kWallX, row);
     game.create(o_enemyplayer, kTroopDrop);
-    setAlarm(kFuse, game.scaledFrames(kFuseFrames));
+    setAlarm(fuse, game.scaledFrames(kFuseFrames));
   }
 
   void explode(Game& game) {
     for (Vec2 blast : kBlasts) game.create(o_explosion, blast);
     game.audio.play(snd_explosionboss);
-    setAlarm(kCollapse, game.scaledFrames(kCollapseFrames));
+    setAlarm(aftermath, game.scaledFrames(kCollapseFrames));
   }
 
   static void collapse(Game& game) {

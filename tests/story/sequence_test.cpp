@@ -39,6 +39,14 @@ TEST(Sequence, EachStretchReplacesTheMusicOfTheOneBefore) {
   }
 }
 
+TEST(Sequence, ABeatenPianosTuneStaysInItsHall) {
+  Stage run;
+  run.game.run.boss[3] = true;
+  run.play(r_boss3);
+  run.enter(r_lvl61);
+  EXPECT_THAT(run.tracks(), testing::ElementsAre(m_corruptedworld));
+}
+
 TEST(Sequence, ASplitIsTakenAtEveryEntryButShownOnce) {
   Stage run;
   run.game.run.time = 100;

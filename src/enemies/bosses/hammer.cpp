@@ -71,6 +71,7 @@ class Hammer : public Instance {
 
   /// One step after a strike.
   void alarm(Game& game, int) override {
+    if (game.bosses.boss2health == kHammerHealth) return;  // The player has died since.
     if (game.bosses.boss2health > 0) return worsenArena(game);
     shatter(game);
     game.cosmetics.skin[kBlockSkin] = true;
@@ -95,8 +96,10 @@ class Hammer : public Instance {
 
   void breathe(const Game& game) {
     const Breath& breath = kBreaths[game.bosses.boss2health];
-    if (!change2) change2 = (image_yscale -= breath.shrink * game.fpsfactor()) < kShortest;
-    if (change2) change2 = (image_yscale += breath.grow * game.fpsfactor()) <= kScale;
+    if (!change2) image_yscale -= breath.shrink * game.fpsfactor();
+    if (image_yscale < kShortest) change2 = true;
+    if (change2) image_yscale += breath.grow * game.fpsfactor();
+    if (image_yscale > kScale) change2 = false;
   }
 
   void worsenArena(Game& game) {

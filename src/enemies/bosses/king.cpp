@@ -11,10 +11,10 @@
 namespace zephlin {
 namespace {
 
-constexpr double kStoryHealth = 150;
 constexpr double kLeastHealth = 100;
 constexpr double kDeathsPerMercyPoint = 15;
-constexpr double kHardHealth = 250;
+constexpr int kCheckpointRounds = 48;
+constexpr int kHardCheckpointRounds = 24;
 
 // The arena, from left to right.
 constexpr Vec2 kEntrance{144, 720};
@@ -180,7 +180,7 @@ void King::beginFight(Game& game) {
   become(State::entering);
   game.checkpoint.checkpointX = kCheckpoint.x;
   game.checkpoint.checkpointY = kCheckpoint.y;
-  game.checkpoint.checkpointAMMO = game.mode.hardmode ? 24 : 48;
+  game.checkpoint.checkpointAMMO = game.mode.hardmode ? kHardCheckpointRounds : kCheckpointRounds;
   game.checkpoint.checkpointGUN = true;
   game.audio.stop(m_kingintro);
   playMusic(game, m_kingsthrone);

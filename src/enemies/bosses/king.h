@@ -9,6 +9,8 @@ class King final : public Instance {
  public:
   enum class State { waiting, entering, patrolling, away };
 
+  static constexpr double kStoryHealth = 150;
+  static constexpr double kHardHealth = 250;
   static constexpr double kLeftTurn = 1144;
   static constexpr double kRightTurn = 1929;
   static constexpr double kJumpSpeed = 15;

@@ -65,9 +65,10 @@ class TroopShot : public Instance {
 int volleyFor(const Game& game, double kingHealth) {
   constexpr std::array kStoryShots{8, 7, 6, 5, 4};
   constexpr std::array kHardShots{10, 8, 7, 5, 4};
-  const bool hard = game.mode.hardmode;
-  const int fifths = static_cast<int>(std::ceil(kingHealth / (hard ? 50 : 30)));
-  return (hard ? kHardShots : kStoryShots)[std::clamp(fifths, 1, 5) - 1];
+  const auto& shots = game.mode.hardmode ? kHardShots : kStoryShots;
+  const double band = (game.mode.hardmode ? King::kHardHealth : King::kStoryHealth) / shots.size();
+  const int bandsLeft = static_cast<int>(std::ceil(kingHealth / band));
+  return shots[std::clamp<int>(bandsLeft, 1, shots.size()) - 1];
 }
 
 class Cannon : public Instance {
@@ -106,8 +107,16 @@ class Cannon : public Instance {
   void bombard(Game& game) {
     const double pace = game.fpsfactor() * (game.mode.hardmode ? 2 : 1);
     aim(game);
-    if (!troopshoot && onplayer && (yscale -= kSqueeze * pace) < kFiringLength) fire(game);
-    if (!troopshoot) return;
+    if (!troopshoot && onplayer) squeeze(game, pace);
+    if (troopshoot) recoil(pace);
+  }
+
+  void squeeze(Game& game, double pace) {
+    yscale -= kSqueeze * pace;
+    if (yscale < kFiringLength) fire(game);
+  }
+
+  void recoil(double pace) {
     if (yscale > 1)
       troopshoot = onplayer = false;
     else

@@ -11,15 +11,18 @@ ZEPHLIN_NAME(Sprite, s_saucebox);
 constexpr double kSpeed = 5;
 constexpr double kScatterSpeed = 3;
 constexpr double kEasySpeed = -1;
+constexpr double kSpin = 4;
+constexpr int kLoudness = 3;  ///< Copies of the shot's sound, played at once.
+constexpr int kGiant = 2;     ///< A giant is this many times as large and as loud, and spins as much faster.
 
 /// Flies straight at where the player was when it was made.
 class Sauce : public Instance {
  public:
   void create(Game& game) override {
-    launch(game, 3);
+    launch(game, kLoudness);
     if (!game.mode.hardmode) mask_index = s_saucebox;
   }
-  void step(Game& game) override { fly(game, 4); }
+  void step(Game& game) override { fly(game, kSpin); }
   void outsideRoom(Game& game) override { splash(game); }
 
   void splash(Game& game) { game.destroy(*this); }
@@ -54,12 +57,12 @@ class Sauce : public Instance {
 /// Bursts into a ring of small ones, and scatters all others of their kind.
 class GiantSauce : public Sauce {
  public:
-  GiantSauce(Kind piece, int pieces) : piece_(piece), pieces_(pieces) { setScale(2); }
+  GiantSauce(Kind piece, int pieces) : piece_(piece), pieces_(pieces) { setScale(kGiant); }
 
-  void create(Game& game) override { launch(game, 6); }
+  void create(Game& game) override { launch(game, kGiant * kLoudness); }
 
   void step(Game& game) override {
-    fly(game, 8);
+    fly(game, kGiant * kSpin);
     timer -= game.fpsfactor();
     if (timer <= 0) splash(game);
   }
