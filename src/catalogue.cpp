@@ -5,12 +5,12 @@
 #include "core/core.h"
 #include "core/game.h"
 #include "core/room_rules.h"
-#include "menus/menus.h"
 #include "elements/elements.h"
 #include "enemies/enemies.h"
+#include "menus/menus.h"
+#include "modes/hard_mode.h"
 #include "player/player.h"
 #include "progression/progression.h"
-#include "modes/hard_mode.h"
 #include "story/story.h"
 
 namespace zephlin {
@@ -21,18 +21,21 @@ std::string assetFolder() {
   return std::filesystem::exists(installed) && !std::filesystem::exists(home / "assets") ? installed : home / "assets";
 }
 
+void addCatalogue(GameContent& content) {
+  addRoomRules(content.rooms);
+  addCore(content);
+  addMenus(content);
+  addPlayer(content);
+  addElements(content);
+  addEnemies(content);
+  addStory(content);
+  addProgression(content);
+  addHardMode(content);
+}
+
 std::unique_ptr<GameContent> loadContent(const std::string& folder) {
   auto content = std::make_unique<GameContent>(folder);
-  addRoomRules(content->rooms);
-  addCore(*content);
-  addMenus(*content);
-  addPlayer(*content);
-  addElements(*content);
-  addEnemies(*content);
-  addStory(*content);
-  addProgression(*content);
-  addHardMode(*content);
-
+  addCatalogue(*content);
   content->seal();
   return content;
 }

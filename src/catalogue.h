@@ -10,7 +10,10 @@ struct GameContent;
 /// The built assets, found from where the executable stands.
 std::string assetFolder();
 
-/// Loads the assets and has every folder add what it brings to the game.
+/// Has every folder add what it brings to the game.
+void addCatalogue(GameContent& content);
+
+/// Loads the assets and the whole catalogue, sealed.
 std::unique_ptr<GameContent> loadContent(const std::string& folder = assetFolder());
 
 }  // namespace zephlin

@@ -40,6 +40,7 @@ class SmoothCamera : public Instance {
     } else {
       followPlayer(game);
     }
+    holdctrl |= game.input.held(vk_control);
     if (holdctrl) ease(txtsize, 1, kHintWeight * game.fpsfactor());
     game.centreView(position());
   }
@@ -64,9 +65,7 @@ class SmoothCamera : public Instance {
   }
 
   void followPointer(Game& game) {
-    if (!game.input.held(vk_control)) return;
-    holdctrl = true;
-    if (game.mouse().y > kToolbarBottom) glideToward(game, game.mouse());
+    if (game.input.held(vk_control) && game.mouse().y > kToolbarBottom) glideToward(game, game.mouse());
   }
 
   static void deactivateOutOfView(Game& game) {

@@ -38,7 +38,7 @@ void Placeable::mousePressed(Game& game, MouseButton button) {
 
 void Placeable::touchedByEraser(Game& game) {
   const EditorHooks& hooks = editorHooks(game);
-  if (!hooks.erasable || !(hooks.erasedOnAnyPage || game.editor.LEBuild == hooks.page)) return;
+  if (!hooks.erasedOnAnyPage && game.editor.LEBuild != hooks.page) return;
   erased(game);
   if (hooks.eraseSound) game.audio.play(hooks.eraseSound);
   game.destroy(*this);

@@ -12,7 +12,6 @@ struct EditorHooks {
 
   BuildPage page = BuildPage::elements;
   int pick = kNotPicked;  ///< The catalogue number that a middle click selects.
-  bool erasable = true;
   bool erasedOnAnyPage = false;
   Sound eraseSound = snd_shooter;
   bool eraseEffect = false;  ///< Leaves `o_deleteblockanimation` when it is destroyed.

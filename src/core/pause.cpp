@@ -17,6 +17,8 @@ constexpr Vec2 kReturnPosition{480, 490};
 constexpr Vec2 kCogPosition{960, 704};
 constexpr Vec2 kFeedbackPosition{750, 670};
 
+constexpr Vec2 kReturnScale{20, 10};
+
 struct FeedbackSize {
   Vec2 box;
   double text;
@@ -76,8 +78,8 @@ class PauseController : public Instance {
     const Vec2 corner = game.viewCorner();
     game.create(o_pausescreen);
     Instance& back = game.create(o_returnbutton, corner + kReturnPosition);
-    back.image_xscale = 20;
-    back.image_yscale = 10;
+    back.image_xscale = kReturnScale.x;
+    back.image_yscale = kReturnScale.y;
     game.hooks().markReturnButtonInGame(game, back);
     game.create(o_settings, corner + kCogPosition).setScale(2);
     if (auto* feedback = dynamic_cast<MenuButton*>(&game.create(o_givefeedback, corner + kFeedbackPosition))) {

@@ -97,11 +97,15 @@ class ColorPickup : public Placeable {
   /// A click with a colour tool recolours the block under it, and must not leave a pickup there.
   void makeWayForRecoloring(Game& game) {
     const int tool = game.editor.LES;
-    const bool colorTool = (tool >= 6 && tool <= 10) || (tool >= 29 && tool <= 33);
+    const bool colorTool = colorToolOf(tool) != ColorCode::none || (tool >= kFirstSpiral && tool <= kLastSpiral);
     if (game.inEditor() && colorTool && onRecolorable(game)) game.destroy(*this);
   }
 
  private:
+  // In the editor's catalogue.
+  static constexpr int kFirstSpiral = 29;
+  static constexpr int kLastSpiral = 33;
+
   bool onRecolorable(Game& game) const {
     return std::ranges::any_of(kColors, [&](const ColorFamily& family) {
       return game.meets(*this, family.block) ||

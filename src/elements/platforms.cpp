@@ -1,6 +1,7 @@
 #include "core/camera.h"
 #include "elements/ambience.h"
 #include "elements/color_blocks.h"
+#include "player/body.h"
 #include "player/colors.h"
 
 namespace zephlin {
@@ -73,8 +74,7 @@ class Platform : public Cubic<Placeable> {
 
   void turnAt(Game& game, Kind obstacle) {
     if (!game.meets(*this, obstacle, hsp_)) return;
-    if (!game.meets(*this, obstacle))
-      for (double left = std::abs(hsp_); left > 0 && !game.meets(*this, obstacle, sign(hsp_)); --left) x += sign(hsp_);
+    stepUpTo(game, *this, obstacle, {1, 0}, hsp_);
     hsp_ = 0;
     dir = -dir;
   }

@@ -23,44 +23,82 @@ class Fire : public Instance {
   }
 };
 
+/// A torch in the player's hand, and its fall once water or his death has taken it from him.
+class Grip {
+ public:
+  Grip() = default;
+  explicit Grip(Random& random)
+      : tumble_(Tumble::tossed(random, kMostDrift)), rotate_(random.real(-kMostSpin, kMostSpin)) {}
+
+  bool held() const { return !died_; }
+
+  void carry(Game& game, Instance& torch) {
+    const Player* player = thePlayer(game);
+    if (!player && game.paused()) return;
+    player ? stayInHand(torch, *player) : loseBearer(torch);
+    if (died_) fallAway(game, torch);
+  }
+
+  void douseInWater(Game& game, const Instance& torch, Player& player) {
+    if (!game.meets(torch, o_water)) return;
+    player.torchcount = 0;
+    died_ = true;
+  }
+
+ private:
+  static constexpr Vec2 kHand{13, 4};
+  static constexpr double kMostDrift = 2.5;
+  static constexpr double kMostSpin = 5;
+  static constexpr double kLift = 5;
+  static constexpr double kPull = 0.25;
+  static constexpr double kFade = 0.025;
+
+  void stayInHand(Instance& torch, const Player& player) const {
+    if (died_) return;
+    if (player.torchcount == 2) torch.sprite_index = s_twotorches;
+    torch.moveTo(player.position() + kHand);
+  }
+
+  void loseBearer(Instance& torch) {
+    torch.sprite_index = s_torch;
+    died_ = true;
+  }
+
+  void fallAway(Game& game, Instance& torch) {
+    torch.image_angle += rotate_;
+    if (!tumble_.advance(torch, 1, kLift, kPull, kFade)) game.destroy(torch);
+  }
+
+  Tumble tumble_;
+  double rotate_ = 0;
+  bool died_ = false;
+};
+
 /// Pushes the fog back while it is carried. Water makes the player drop it, and a third sets him alight.
 class Torch : public Placeable {
  public:
   void step(Game& game) override {
     animateUnlessPaused(game, *this);
-    if (holding_) {
-      const Player* player = thePlayer(game);
-      if (!player && game.paused()) return;
-      player ? stayInHand(*player) : loseBearer();
-    }
-    if (died_) fallAway(game);
+    if (holding_) grip_.carry(game, *this);
   }
 
   void touch(Game& game, Instance& toucher) {
     auto& player = static_cast<Player&>(toucher);
     if (!holding_ && --torchholdcooldown_ == 1) game.tally(&Statistics::totaltorchpickups);
     if (torchholdcooldown_ != 0) return;
-    if (game.meets(*this, o_water)) {
-      player.torchcount = 0;
-      died_ = true;
-    }
+    grip_.douseInWater(game, *this, player);
     if (!holding_) take(game, player);
   }
 
  protected:
   void placed(Game& game) override {
-    tumble_ = {game.random.real(-2.5, 2.5), game.random.real(-1, 1)};
-    rotate_ = game.random.real(-5, 5);
+    grip_ = Grip(game.random);  // Where a dropped torch falls decides whether it douses the next.
     if (Player* player = thePlayer(game)) player->torchcount = 0;
   }
   void erased(Game& game) override { game.create(o_yellowpickup, cellCentre(*this)); }
 
  private:
-  static constexpr Vec2 kHand{13, 4};
   static constexpr int kOneTooMany = 3;
-  static constexpr double kLift = 5;
-  static constexpr double kPull = 0.25;
-  static constexpr double kFade = 0.025;
 
   void take(Game& game, Player& player) {
     holding_ = true;
@@ -71,27 +109,24 @@ class Torch : public Placeable {
     if (player.torchcount == kOneTooMany) game.create(o_fire, player.position());
   }
 
-  void stayInHand(const Player& player) {
-    if (died_) return;
-    if (player.torchcount == 2) sprite_index = s_twotorches;
-    moveTo(player.position() + kHand);
-  }
-
-  void loseBearer() {
-    sprite_index = s_torch;
-    died_ = true;
-  }
-
-  void fallAway(Game& game) {
-    image_angle += rotate_;
-    if (!tumble_.advance(*this, 1, kLift, kPull, kFade)) game.destroy(*this);
-  }
-
   int torchholdcooldown_ = 3;  ///< Frames of contact until it is taken.
   bool holding_ = false;
-  bool died_ = false;
-  Tumble tumble_;
-  double rotate_ = 0;
+  Grip grip_;
+};
+
+/// What a torch becomes when it is taken in the editor's play-test, so that its placeholder lets go of it.
+class CarriedTorch : public Instance {
+ public:
+  void create(Game& game) override { grip_ = Grip(game.looks); }
+
+  void step(Game& game) override {
+    animateUnlessPaused(game, *this);
+    if (Player* player = thePlayer(game); player && grip_.held()) grip_.douseInWater(game, *this, *player);
+    grip_.carry(game, *this);
+  }
+
+ private:
+  Grip grip_;
 };
 
 /// Darkness with a hole around the player, which widens with each torch.
@@ -149,6 +184,7 @@ class FogGenerator : public Instance {
 void addTorches(Kinds& kinds) {
   kinds.add<Fire>(o_fire).collides(o_water, &Fire::goOut);
   placeable(kinds.add<Torch>(o_torch), {.eraseSound = snd_torch, .liveCopy = true}).collides(o_player, &Torch::touch);
+  kinds.add<CarriedTorch>(o_torchLEfollow);
   kinds.add<Fog>(o_fog).pureDraw();
   kinds.add<FogGenerator>(o_foggenerator);
 }

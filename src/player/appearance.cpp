@@ -11,7 +11,12 @@ namespace {
 constexpr int kTearThresholds[] = {0, 1, 3, 5, 10, 25, 50, 100, 150, 250, 500};
 /// The bubble shows its next frame at or below each of these.
 constexpr double kBreathLevels[] = {375, 250, 125, 40};
+constexpr double kBreathHeight = 35;
+constexpr double kLastBreathShake = 3;
 constexpr Vec2 kGlitterOffset{12, 14};
+constexpr int kGlitterOdds = 11;
+constexpr double kTearCooldown = 5;
+constexpr double kVignetteAlpha = 0.5;
 
 }  // namespace
 
@@ -33,7 +38,7 @@ void Player::showOff(Game& game) {
   look.animate(game, asWearer(game));
   if (game.settings.playerpar == 0) return;
   if (game.cosmetics.skinselected == skin::sad) shedTears(game);
-  if (game.cosmetics.skinselected == skin::gold && game.looks.oneIn(11))
+  if (game.cosmetics.skinselected == skin::gold && game.looks.oneIn(kGlitterOdds))
     sparkle(game, position() + kGlitterOffset, c_yellow);
   if (game.run.color == ColorCode::white && whiteplayer == 0) {
     game.create(o_whitecircleeffect, position() + kGlitterOffset);
@@ -46,7 +51,7 @@ void Player::shedTears(Game& game) {
     if (game.run.deaths > threshold) tearcooldown -= game.looks.real(0.01, 0.1);
   if (tearcooldown >= 0) return;
   game.create(o_playertear, x + game.looks.real(8, 22), y + 18);
-  tearcooldown = game.scaledFrames(5);
+  tearcooldown = game.scaledFrames(kTearCooldown);
 }
 
 void Player::draw(Game& game) {
@@ -61,12 +66,13 @@ void Player::draw(Game& game) {
 void Player::drawBreath(Game& game) const {
   if (breath >= kFullBreath) return;
   const auto frame = std::ranges::count_if(kBreathLevels, [this](double level) { return breath <= level; });
-  const double shake = frame == std::ssize(kBreathLevels) ? 3 : 0;
-  game.draw.sprite(s_breathinghud, frame, x + game.looks.real(-shake, shake), y - 35 + game.looks.real(-shake, shake));
+  const double shake = frame == std::ssize(kBreathLevels) ? kLastBreathShake : 0;
+  game.draw.sprite(s_breathinghud, frame, x + game.looks.real(-shake, shake),
+                   y - kBreathHeight + game.looks.real(-shake, shake));
 }
 
 void Player::drawOverlay(Game& game) {
-  if (game.settings.vignettesettings) game.draw.sprite(s_vignettebackround, 0, 0, 0, {.alpha = 0.5});
+  if (game.settings.vignettesettings) game.draw.sprite(s_vignettebackround, 0, 0, 0, {.alpha = kVignetteAlpha});
 }
 
 }  // namespace zephlin

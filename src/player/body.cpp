@@ -30,10 +30,7 @@ void raiseJumpDust(Game& game, const Body& body) {
 
 void stopAt(Game& game, Body& body, Kind solid, Vec2 axis, double& move) {
   if (move == 0 || !game.meets(body, solid, axis.x * move, axis.y * move)) return;
-  const Vec2 pixel = axis * sign(move);
-  // One that starts inside could be stepped right through, or for ever.
-  double steps = game.meets(body, solid) ? 0 : std::ceil(std::abs(move));
-  for (; steps > 0 && !game.meets(body, solid, pixel.x, pixel.y); --steps) body.moveTo(body.position() + pixel);
+  stepUpTo(game, body, solid, axis, move);
   move = 0;
 }
 
@@ -53,6 +50,13 @@ bool jump(Game& game, Body& body) {
   if (impulse != std::end(kImpulses))
     body.vsp = body.inwater == 2 ? impulse->wet : body.grv == gravity::high ? impulse->heavy : impulse->dry;
   return true;
+}
+
+void stepUpTo(Game& game, Instance& mover, Kind solid, Vec2 axis, double move) {
+  if (game.meets(mover, solid)) return;
+  const Vec2 pixel = axis * sign(move);
+  for (double left = std::abs(move); left > 0 && !game.meets(mover, solid, pixel.x, pixel.y); --left)
+    mover.moveTo(mover.position() + pixel);
 }
 
 void horizontalcollision(Game& game, Body& body) {

@@ -30,9 +30,10 @@ inline constexpr Kind kSolids[] = {o_anyblock,       o_redblockmove,       o_yel
 class Body : public Instance {
  public:
   static constexpr double kSize = 32;
+  static constexpr Vec2 kHalf{kSize / 2, kSize / 2};
 
   /// The middle of the cell whose corner is the position.
-  Vec2 cellCentre() const { return {x + kSize / 2, y + kSize / 2}; }
+  Vec2 cellCentre() const { return position() + kHalf; }
 
   double hsp = 0;  ///< This frame's move in pixels, already scaled to the rate.
   double vsp = 0;  ///< Pixels in a frame at 60 per second, down positive.
@@ -43,6 +44,10 @@ class Body : public Instance {
 /// Gives `body` the jump impulse of the current rate and raises its dust. False when jumping is switched off (no-clip,
 /// or the editor's text box has the keyboard). What else a jump means to a player or a troop is the caller's.
 bool jump(Game& game, Body& body);
+
+/// Brings `mover` up against the `solid` that it would run into by `move` along `axis`, a pixel at a time. One that is
+/// inside it already stays where it is.
+void stepUpTo(Game& game, Instance& mover, Kind solid, Vec2 axis, double move);
 
 /// If the coming move would end in something solid, these step `body` up to it and cancel the move. The caller then
 /// moves it by what is left.

@@ -12,9 +12,9 @@
 namespace zephlin {
 namespace {
 
-constexpr Vec2 kHalfCell{Body::kSize / 2, Body::kSize / 2};
+constexpr int kKindaDeadSkin = 15;
 constexpr int kDeathsForKindaDeadSkin = 1000;
-constexpr double kLastBurstFrame = 5;
+constexpr int kOddsOfAnEasierRun = 4;
 
 /// Several can count for one death: a golden spike is also a spike.
 struct Cause {
@@ -44,13 +44,13 @@ void countDeath(Game& game, const Player& player) {
     game.tally(cause.counter);
     if (!cause.achievement.empty()) grantAchievement(game, cause.achievement);
   }
-  if (game.stats.totaldeaths >= kDeathsForKindaDeadSkin) game.cosmetics.skin[15] = true;
+  if (game.stats.totaldeaths >= kDeathsForKindaDeadSkin) game.cosmetics.skin[kKindaDeadSkin] = true;
 }
 
 void easeEndlessRun(Game& game) {
   if (!game.mode.endless || game.mode.endlessrunmode != EndlessMode::normal) return;
   ++game.endlessrun.difficultyincreaseER;
-  if (game.random.oneIn(4) && game.endlessrun.difficultyER != 1) --game.endlessrun.difficultyER;
+  if (game.random.oneIn(kOddsOfAnEasierRun) && game.endlessrun.difficultyER != 1) --game.endlessrun.difficultyER;
 }
 
 void endEndlessRunIfLost(Game& game) {
@@ -71,22 +71,29 @@ void matchSkin(Game& game, Instance& remains) {
   switch (game.cosmetics.skinselected) {
     case skin::block: remains.sprite_index = s_blockplayerdead; break;
     case skin::hexagon: remains.sprite_index = s_hexagonplayerdead; break;
-    case skin::ball: remains.moveTo(remains.position() + kHalfCell); break;
-    case skin::bomber: game.create(o_explosionbomber, remains.position() + kHalfCell); break;
+    case skin::ball: remains.moveTo(remains.position() + Body::kHalf); break;
+    case skin::bomber: game.create(o_explosionbomber, remains.position() + Body::kHalf); break;
   }
 }
 
+/// What is left of a body: it bursts, is tossed up and fades as it falls.
 class Burst : public Instance {
  protected:
-  void burst(Game& game, double drift, double frames) {
-    image_speed = frames / 3;
-    tumble_ = {game.looks.real(-drift, drift) * frames, game.looks.real(-1, 1) * frames};
+  void burst(Game& game, double mostDrift, double frames) {
+    image_speed = frames * kAnimationSpeed;
+    tumble_ = Tumble::tossed(game.looks, mostDrift, frames);
   }
-  void holdLastFrame() {
-    if (image_index < kLastBurstFrame) return;
-    image_index = kLastBurstFrame;
-    image_speed = 0;
+
+  /// False once it has faded out.
+  bool drift(double frames, double lift, double pull, double fade) {
+    image_speed = image_index < kLastFrame ? frames * kAnimationSpeed : 0;
+    image_index = std::min(image_index, kLastFrame);
+    return tumble_.advance(*this, frames, lift, pull, fade);
   }
+
+ private:
+  static constexpr double kAnimationSpeed = 1.0 / 3;
+  static constexpr double kLastFrame = 5;
 
   Tumble tumble_;
 };
@@ -95,7 +102,7 @@ class Burst : public Instance {
 class DeadPlayer : public Burst {
  public:
   void create(Game& game) override {
-    burst(game, 2.5, game.fpsfactor());
+    burst(game, kDrift, game.fpsfactor());
     game.audio.stop(snd_youfellformytrap);
     Instance& remains = game.inEditor() ? game.change(*this, o_playerdeadLE) : *this;
     game.run.gameoverplayerX = x;
@@ -105,25 +112,38 @@ class DeadPlayer : public Burst {
   }
 
   void step(Game& game) override {
-    image_speed = game.paused() ? 0 : game.fpsfactor() / 3;
-    if (game.paused()) return;
-    holdLastFrame();
-    if (tumble_.advance(*this, game.fpsfactor(), 5, 0.25, 0.025)) return;
+    if (game.paused())
+      image_speed = 0;
+    else if (!drift(game.fpsfactor(), kLift, kPull, kFade))
+      beginNextAttempt(game);
+  }
+
+ private:
+  static constexpr double kDrift = 2.5;
+  static constexpr double kLift = 5;
+  static constexpr double kPull = 0.25;
+  static constexpr double kFade = 0.025;
+
+  void beginNextAttempt(Game& game) {
     if (game.room() != r_hardmodedeathroom) game.restartRoom();
     game.destroy(*this);
-    const ModeFlags& mode = game.mode;
-    if (!mode.challenges && !mode.hardmode && !mode.endless && !mode.levelselect) scr_savegame(game);
+    scr_savegame(game);
   }
 };
 
 /// The quicker burst of the editor's play-test, which restarts nothing.
 class QuickBurst : public Burst {
  public:
-  void create(Game& game) override { burst(game, 5, 1); }
+  void create(Game& game) override { burst(game, kDrift, 1); }
   void step(Game& game) override {
-    holdLastFrame();
-    if (!tumble_.advance(*this, 1, 7, 0.5, 0.05)) game.destroy(*this);
+    if (!drift(1, kLift, kPull, kFade)) game.destroy(*this);
   }
+
+ private:
+  static constexpr double kDrift = 5;
+  static constexpr double kLift = 7;
+  static constexpr double kPull = 0.5;
+  static constexpr double kFade = 0.05;
 };
 
 /// Where the player starts in a custom level.
@@ -153,6 +173,8 @@ class Spawner : public Placeable {
   }
 
  private:
+  static constexpr int kFramesBetweenTries = 3;
+
   void placed(Game& game) override {
     if (game.mode.workshop) return setAlarm(0, 1);
     image_speed = 0;
@@ -161,7 +183,7 @@ class Spawner : public Placeable {
   }
 
   void respawn(Game& game) {
-    leveleditorrespawncooldown = 3;
+    leveleditorrespawncooldown = kFramesBetweenTries;
     if (game.exists(o_playerdeadLE)) return;
     game.destroy(o_playerdead);
     spawn(game);
@@ -190,13 +212,13 @@ void Player::death(Game& game) {
   easeEndlessRun(game);
   scr_savestats(game);
 
-  Instance& remains = game.create(o_playerdead, zerogrv ? position() - kHalfCell : position());
-  if (game.cosmetics.skinselected == skin::ball) remains.moveTo(remains.position() - kHalfCell);
+  Instance& remains = game.create(o_playerdead, zerogrv ? position() - Body::kHalf : position());
+  if (game.cosmetics.skinselected == skin::ball) remains.moveTo(remains.position() - Body::kHalf);
   game.destroy(*this);
 
   takeBackCoin(game);
   playSound(game, snd_dead);
-  if (!game.mode.hardmode && !game.mode.challenges && !game.inEditor()) scr_savegame(game);
+  scr_savegame(game);
   if (game.inEditor() && game.exists(o_enemyplayer)) {
     game.destroy(o_enemyplayer);
     game.destroy(o_boredomblock);

@@ -1,5 +1,6 @@
 #include "player/effects.h"
 
+#include "core/music.h"
 #include "player/colors.h"
 #include "player/player.h"
 
@@ -7,10 +8,11 @@ namespace zephlin {
 namespace {
 
 constexpr int kMostDustGrains = 50;
+constexpr Vec2 kFeet{14, 27};
 
-/// Lowers the alpha, and removes the instance once it is below 0.
-void fadeOut(Game& game, Instance& instance, double amount) {
-  if ((instance.image_alpha -= amount) < 0) game.destroy(instance);
+/// Lowers the alpha by `rate` for each frame at 60 per second, and removes the instance once it is below 0.
+void fadeOut(Game& game, Instance& instance, double rate) {
+  if ((instance.image_alpha -= rate * game.fpsfactor()) < 0) game.destroy(instance);
 }
 
 class Sparkle : public Instance {
@@ -20,9 +22,13 @@ class Sparkle : public Instance {
     speed = game.looks.real(0.5, 1) * game.fpsfactor();
   }
   void step(Game& game) override {
-    speed += 0.25 * game.fpsfactor();
-    fadeOut(game, *this, 0.05 * game.fpsfactor());
+    speed += kAcceleration * game.fpsfactor();
+    fadeOut(game, *this, kFade);
   }
+
+ private:
+  static constexpr double kAcceleration = 0.25;
+  static constexpr double kFade = 0.05;
 };
 
 /// Rises from anything white, slows, and sinks as it fades.
@@ -42,10 +48,12 @@ class Bubble : public Instance {
     if (game.paused()) return;
     y -= rise * game.fpsfactor();
     rise -= grvwhite * game.fpsfactor();
-    if ((untilFading_ -= game.fpsfactor()) < 0) fadeOut(game, *this, 0.025 * game.fpsfactor());
+    if ((untilFading_ -= game.fpsfactor()) < 0) fadeOut(game, *this, kFade);
   }
 
  private:
+  static constexpr double kFade = 0.025;
+
   double rise = 0;
   double grvwhite = 0;
   double untilFading_ = 0;
@@ -75,10 +83,10 @@ class Dust : public Instance {
   }
 
   void step(Game& game) override {
-    fall += 0.05 * game.fpsfactor();
+    fall += kPull * game.fpsfactor();
     x += dir;
-    y -= (0.5 - fall) * game.fpsfactor();
-    if ((timer -= game.fpsfactor()) < 0) fadeOut(game, *this, 0.08 * game.fpsfactor());
+    y -= (kLift - fall) * game.fpsfactor();
+    if ((timer -= game.fpsfactor()) < 0) fadeOut(game, *this, kFade);
   }
 
   void outsideView(Game& game) override { game.destroy(*this); }
@@ -86,6 +94,10 @@ class Dust : public Instance {
   bool jumped = false;
 
  private:
+  static constexpr double kLift = 0.5;
+  static constexpr double kPull = 0.05;
+  static constexpr double kFade = 0.08;
+
   double timer = 0;
   double dir = 0;
   double fall = 0;
@@ -95,9 +107,13 @@ class Ring : public Instance {
  public:
   void create(Game&) override { setScale(0.5); }
   void step(Game& game) override {
-    setScale(image_xscale + 0.025 * game.fpsfactor());
-    fadeOut(game, *this, 0.05 * game.fpsfactor());
+    setScale(image_xscale + kGrowth * game.fpsfactor());
+    fadeOut(game, *this, kFade);
   }
+
+ private:
+  static constexpr double kGrowth = 0.025;
+  static constexpr double kFade = 0.05;
 };
 
 class Tear : public Instance {
@@ -109,8 +125,11 @@ class Tear : public Instance {
   void step(Game& game) override {
     if (game.paused()) return;
     y += game.fpsfactor();
-    fadeOut(game, *this, game.fpsfactor() / 15);
+    fadeOut(game, *this, 1 / kLifeFrames);
   }
+
+ private:
+  static constexpr double kLifeFrames = 15;
 };
 
 class BomberExplosion : public Instance {
@@ -127,60 +146,25 @@ class BomberExplosion : public Instance {
   int hp = 2;  ///< Passes of the animation left.
 };
 
-/// The torch that the player carries in the editor's play-test. Water, or his death, makes it fall.
-class CarriedTorch : public Instance {
- public:
-  void create(Game& game) override {
-    tumble_ = {game.looks.real(-2.5, 2.5), game.looks.real(-1, 1)};
-    rotate = game.looks.real(-5, 5);
-  }
-
-  void step(Game& game) override {
-    image_speed = game.paused() ? 0 : 1;
-    Player* player = thePlayer(game);
-    if (!player) {
-      if (game.paused()) return;
-      sprite_index = s_torch;
-      died = true;
-    }
-    if (!died) follow(game, *player);
-    if (!died) return;
-    image_angle += rotate;
-    if (!tumble_.advance(*this, 1, 5, 0.25, 0.025)) game.destroy(*this);
-  }
-
- private:
-  void follow(Game& game, Player& player) {
-    if (player.torchcount == 2) sprite_index = s_twotorches;
-    if (game.meets(*this, o_water)) {
-      player.torchcount = 0;
-      died = true;
-    }
-    moveTo(player.position() + Vec2{13, 4});
-  }
-
-  Tumble tumble_;
-  double rotate = 0;
-  bool died = false;
-};
-
 }  // namespace
 
 void sparkle(Game& game, Vec2 position, Color tint) { game.create(o_itemstar, position).image_blend = tint; }
 
-void sparkles(Game& game, Vec2 position, Color tint, int count) {
-  for (; count > 0; --count) sparkle(game, position, tint);
+void sparkles(Game& game, Vec2 position, Color tint) {
+  for (int left = game.looks.whole(3, 7); left > 0; --left) sparkle(game, position, tint);
 }
-
-void sparkles(Game& game, Vec2 position, Color tint) { sparkles(game, position, tint, game.looks.whole(3, 7)); }
 
 void playVaried(Game& game, Sound sound) {
   game.audio.setPitch(sound, game.looks.real(0.9, 1.1));
-  game.audio.play(sound);
+  playSound(game, sound);
 }
 
 void raiseDust(Game& game, Vec2 position, bool jumped) {
-  game.create<Dust>(o_parwalk, position + Vec2{14, 27}).jumped = jumped;
+  game.create<Dust>(o_parwalk, position + kFeet).jumped = jumped;
+}
+
+Tumble Tumble::tossed(Random& random, double mostDrift, double frames) {
+  return {random.real(-mostDrift, mostDrift) * frames, random.real(-1, 1) * frames};
 }
 
 bool Tumble::advance(Instance& instance, double frames, double lift, double pull, double fade) {
@@ -197,7 +181,6 @@ void addEffects(Kinds& kinds) {
   for (const ColorFamily& color : kColors) kinds.add<Ring>(color.ring);
   kinds.add<Tear>(o_playertear);
   kinds.add<BomberExplosion>(o_explosionbomber).depth(-21);
-  kinds.add<CarriedTorch>(o_torchLEfollow);
 }
 
 }  // namespace zephlin

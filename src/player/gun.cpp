@@ -16,6 +16,11 @@ constexpr int kShotsWithInfinite = 24;
 constexpr double kBulletSpeed = 7;
 constexpr double kMarkerFrames = 5;
 
+// Where a bullet starts, from the player's corner.
+constexpr Vec2 kMuzzleLeft{0, 12};
+constexpr Vec2 kMuzzleRight{30, 12};
+constexpr Vec2 kMuzzleUnturned{25, 12};
+
 class GunPickup : public Placeable {
  public:
   void take(Game& game) {
@@ -51,52 +56,66 @@ class InfiniteAmmo : public Placeable {
 class HeldGun : public Instance {
  public:
   HeldGun() {
-    image_index = kResting;
+    image_index = kResting.frame;
     image_speed = 0;
   }
 
   void step(Game& game) override {
     const Player* player = thePlayer(game);
     if (player) follow(game, *player);
-    if (game.exists(o_playerdead)) image_speed = 2;
+    if (game.exists(o_playerdead)) image_speed = kDroppedSpin;
     if (!player && game.inEditor()) return game.destroy(*this);
-    if (timer > kFramesUntilRest) aim(kResting, {9, 5}, 0.2 * game.fpsfactor());
+    if (timer > kFramesUntilRest) aim(kResting, kAimWeight * game.fpsfactor());
     if (player && player->key_interact && player->inwater == 1 && game.run.gunammo > 0) recoil(game);
   }
 
   double timer = 0;  ///< Frames since the last move or shot.
 
  private:
-  // Frames of the sprite.
-  static constexpr double kAimingRight = 0;
-  static constexpr double kResting = 30;
-  static constexpr double kAimingLeft = 60;
+  struct Hold {
+    double frame;
+    Vec2 offset;  ///< From the hand.
+  };
+  static constexpr Hold kAimingRight{0, {-2, 10}};
+  static constexpr Hold kResting{30, {9, 5}};
+  static constexpr Hold kAimingLeft{60, {-5, 10}};
+
+  /// From the player's centre.
+  static constexpr Vec2 kHand{-7, 7};
+  static constexpr Vec2 kEjectorLeft{20, -10};
+  static constexpr Vec2 kEjectorRight{0, -10};
   static constexpr double kFramesUntilRest = 30;
+  static constexpr double kAimWeight = 0.2;
+  static constexpr double kTurnWeight = 0.1;
+  static constexpr double kSteadyWeight = 0.3;
+  static constexpr double kRecoilAngle = 40;
+  static constexpr double kDroppedSpin = 2;
 
   void follow(Game& game, const Player& player) {
-    moveTo(player.centre() + Vec2{xcord - 7, ycord + 7});
-    if (timer < kFramesUntilRest && game.run.playermove > 0) aim(kAimingRight, {-2, 10}, 0.2);
-    if (timer < kFramesUntilRest && game.run.playermove < 0) aim(kAimingLeft, {-5, 10}, 0.2);
+    moveTo(player.centre() + Vec2{xcord, ycord} + kHand);
+    const int facing = game.run.playermove;
+    if (timer < kFramesUntilRest && facing != 0) aim(facing < 0 ? kAimingLeft : kAimingRight, kAimWeight);
     timer += game.fpsfactor();
-    ease(image_index, gunrotation, 0.1 * game.fpsfactor());
-    ease(image_angle, 0, 0.3 * game.fpsfactor());
+    ease(image_index, gunrotation, kTurnWeight * game.fpsfactor());
+    ease(image_angle, 0, kSteadyWeight * game.fpsfactor());
   }
 
-  void aim(double frame, Vec2 offset, double weight) {
-    gunrotation = frame;
-    ease(xcord, offset.x, weight);
-    ease(ycord, offset.y, weight);
+  void aim(const Hold& hold, double weight) {
+    gunrotation = hold.frame;
+    ease(xcord, hold.offset.x, weight);
+    ease(ycord, hold.offset.y, weight);
   }
 
   void recoil(Game& game) {
     timer = 0;
     const int facing = game.run.playermove;
     if (facing == 0) return;
-    image_angle = 40 * facing;
-    if (game.settings.playerpar == 1) game.create(o_ammoparticle, facing < 0 ? x + 20 : x, y - 10);
+    image_angle = kRecoilAngle * facing;
+    if (game.settings.playerpar == 1)
+      game.create(o_ammoparticle, position() + (facing < 0 ? kEjectorLeft : kEjectorRight));
   }
 
-  double gunrotation = kResting;
+  double gunrotation = kResting.frame;
   double xcord = 7;
   double ycord = 5;
 };
@@ -153,13 +172,17 @@ class SpentShell : public Instance {
   void step(Game& game) override {
     const double frames = game.run.delta * game.fpsfactor();
     x += bulletmovement * frames;
-    y -= (5 - fall) * frames;
+    y -= (kLift - fall) * frames;
     image_angle += rotationspeed * frames;
-    fall += 0.25 * frames;
-    if ((image_alpha -= 0.0125 * game.fpsfactor()) < 0) game.destroy(*this);
+    fall += kPull * frames;
+    if ((image_alpha -= kFade * game.fpsfactor()) < 0) game.destroy(*this);
   }
 
  private:
+  static constexpr double kLift = 5;
+  static constexpr double kPull = 0.25;
+  static constexpr double kFade = 0.0125;
+
   double bulletmovement = 0;
   double fall = 0;
   double rotationspeed = 0;
@@ -170,41 +193,50 @@ class Banner : public Instance {
  public:
   void create(Game& game) override {
     const Instance* camera = game.first(o_smoothcamera);
-    moveTo((camera ? camera->position() : Vec2{game.roomSize().x, game.roomSize().y / 2}) + Vec2{200, 0});
+    moveTo((camera ? camera->position() : Vec2{game.roomSize().x, game.roomSize().y / 2}) + kStartOffset);
     playSound(game, snd_gunvoice);
   }
 
   void step(Game& game) override {
     const Instance* camera = game.first(o_smoothcamera);
-    ease(x, camera ? camera->x : game.roomSize().x / 2, 0.1 * game.fpsfactor());
+    ease(x, camera ? camera->x : game.roomSize().x / 2, kSlideWeight * game.fpsfactor());
     timergunlogo += game.fpsfactor() * (game.meets(*this, o_player) ? 2 : 1);
-    if (timergunlogo > 70 && (image_alpha -= 0.02 * game.fpsfactor()) < 0) game.destroy(*this);
+    if (timergunlogo > kShownFrames && (image_alpha -= kFade * game.fpsfactor()) < 0) game.destroy(*this);
   }
 
   void draw(Game&) override {}
   void drawEnd(Game& game) override { drawSelf(game.draw); }
 
  private:
+  static constexpr Vec2 kStartOffset{200, 0};
+  static constexpr double kSlideWeight = 0.1;
+  static constexpr double kShownFrames = 70;
+  static constexpr double kFade = 0.02;
+
   double timergunlogo = 0;
 };
 
 class AmmoCounter : public HudCounter {
  public:
   void step(Game& game) override {
-    if (!game.paused()) frame_ += 0.2 * game.fpsfactor();
+    if (!game.paused()) frame_ += kIconSpeed * game.fpsfactor();
   }
 
  private:
+  static constexpr double kIconSpeed = 0.2;
+  static constexpr HudRow kLowRow{{20, 653}, 660, 600};
+  /// Over a row of coins or levels.
+  static constexpr HudRow kHighRow{{20, 618}, 625, 600};
+
   void drawCounter(Game& game) const override {
-    if (!game.exists(o_gunequipped) || game.room() == r_tale) return;
+    if (!game.exists(o_gunequipped)) return;
     const bool infinite = game.run.gunammoinfinite;
     const std::string text = infinite ? "Infinite" : std::to_string(game.run.gunammo);
     const bool stacked = !game.inEditor() && (game.exists(o_coincounter) || game.exists(o_levelcounter));
-    const double top = stacked ? 618 : 653;
-    game.draw.color = game.run.gunammo < 1 ? c_red : c_white;
-    game.draw.alpha = cornerAlpha(game, text, 600);
-    game.draw.sprite(infinite ? s_ammoinfinite : s_ammo, frame_, 20, top, {.alpha = game.draw.alpha});
-    game.draw.text(kNumberX, top + 7, text);
+    const HudRow& row = stacked ? kHighRow : kLowRow;
+    game.draw.alpha = cornerAlpha(game, text, row);
+    game.draw.sprite(infinite ? s_ammoinfinite : s_ammo, frame_, row.icon.x, row.icon.y, {.alpha = game.draw.alpha});
+    drawBacked(game.draw, row.number(), text, game.run.gunammo < 1 ? c_red : c_white);
   }
 
   double frame_ = 0;
@@ -215,8 +247,8 @@ void fire(Game& game, Player& player) {
   game.create(o_lastshotplayer, player.cellCentre());
   game.tally(&Statistics::totalgunshots);
   const int facing = game.run.playermove;
-  if (facing == 0) player.image_index = 1;
-  const Vec2 muzzle{facing < 0 ? 0.0 : facing > 0 ? 30.0 : 25.0, 12};
+  if (facing == 0) player.image_index = Pose::right;
+  const Vec2 muzzle = facing < 0 ? kMuzzleLeft : facing > 0 ? kMuzzleRight : kMuzzleUnturned;
   game.create(o_playerbullet, player.zerogrv ? player.position() : player.position() + muzzle);
   if (!game.run.gunammoinfinite) --game.run.gunammo;
 }
@@ -232,7 +264,7 @@ void Ammo::take(Game& game) {
 
 void Ammo::destroy(Game& game) {
   if (!game.settings.itempar) return;
-  for (int shells = game.looks.whole(3, 7); shells > 0; --shells) game.create(o_ammoparticle, x + 16, y + 16);
+  for (int shells = game.looks.whole(3, 7); shells > 0; --shells) game.create(o_ammoparticle, position() + Body::kHalf);
 }
 
 void Player::shoot(Game& game) {

@@ -12,10 +12,16 @@
 namespace zephlin {
 namespace {
 
+/// The door counts from this far above it.
+constexpr double kDoorReach = 3;
+/// Seconds that a finished level takes off the prize wheel's cooldown.
+constexpr double kWheelBonus = 20;
+constexpr double kChallengeWheelBonus = 10;
 constexpr double kHighestRecordPitch = 1.6;
 constexpr int kDaysInWeek = 7;
 constexpr int kDaysInMonth = 28;
 
+/// The seconds that a finished level adds to the limit of the two timed difficulties.
 double timeBonus(const Game& game) {
   switch (game.mode.hardmodedifficulty) {
     case 6: return 10 + game.run.time / 90;
@@ -30,10 +36,10 @@ void finishLevel(Game& game) {
   ++game.stats.totallevelcompleted;
   scr_savestats(game);
   game.gotoNextRoom();
-  game.stats.wheeltimeleft -= game.mode.challenges ? 10 : 20;
+  game.stats.wheeltimeleft -= game.mode.challenges ? kChallengeWheelBonus : kWheelBonus;
   scr_resetcheckpointdata(game);
   game.run.timeleftHM += timeBonus(game);
-  if (!game.mode.hardmode && !game.mode.challenges) scr_savegame(game);
+  scr_savegame(game);
 }
 
 void cheerRecord(Game& game, int record) {
@@ -83,7 +89,7 @@ void finishPlayTest(Game& game, Player& player) {
 }  // namespace
 
 void Player::leaveByDoor(Game& game) {
-  if (!game.meets(*this, o_door, 0, 3)) return;
+  if (!game.meets(*this, o_door, 0, kDoorReach)) return;
   if (game.inEditor()) return finishPlayTest(game, *this);
   game.mode.endless ? finishEndlessLevel(game) : finishLevel(game);
   if (game.mode.calendar) finishCalendarDay(game);

@@ -7,6 +7,11 @@
 
 namespace zephlin {
 
+/// The frames of a body, in the sprite's order.
+struct Pose {
+  enum Frame { idle, right, left, falling, fallingRight, fallingLeft, rising, risingRight, risingLeft };
+};
+
 /// Gives the body the sprite of its skin and colour, and in flight has it turn about its middle. Its mask stays.
 void scr_changecolorplayervx(Game& game, const Wearer& wearer);
 
@@ -27,6 +32,7 @@ class Look {
   void scr_playerrbg(ColorCode color, double frames);
   void scr_playerrbgnormal(ColorCode color);
   void scr_animatedeyes(const Wearer& wearer, Vec2 reach, double frames);
+  void rollEyes(const Wearer& wearer, double frames);
   void squash(const Wearer& wearer, double frames);
   void blink(Game& game);
   void beatHeart(Game& game, const Body& body);

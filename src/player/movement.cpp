@@ -15,8 +15,12 @@ constexpr double kClimbSpeed = 3;
 constexpr double kFallLimit = 30;
 constexpr double kVoidMargin = 30;
 constexpr double kBreathRegained = 3;
+constexpr double kFramesBetweenDust = 3;
 
 constexpr double kTurnRate = 3;
+constexpr double kFramesToWalkingSpeed = 100;
+/// At this rate his top speed in flight is a third of his walking speed in each frame.
+constexpr double kFlightTuningRate = 144;
 constexpr double kFlightDrag = 0.01;
 constexpr double kFlightBrake = 0.05;
 
@@ -88,7 +92,7 @@ void Player::raiseWalkingDust(Game& game) {
   par_walktimer -= game.fpsfactor();
   if (par_walktimer >= 0 || !(key_left || key_right) || !game.meets(*this, o_anyblock, 0, 1)) return;
   raiseDust(game, position(), false);
-  par_walktimer = 3;
+  par_walktimer = kFramesBetweenDust;
 }
 
 /// Each footing counts as a jump of its own in the statistics.
@@ -122,7 +126,6 @@ void Player::soundJump(Game& game) {
   if (!key_jump || game.editor.writingmode) return;
   if (!onSolidGround(game, *this) && !game.meets(*this, o_onewayupblock, 0, 1)) return;
   if (game.meets(*this, o_onewayupblock) || game.meets(*this, o_onewaydownblock)) return;
-  game.audio.setGain(snd_jump, game.settings.soundvolume);
   playVaried(game, snd_jump);
 }
 
@@ -140,20 +143,23 @@ void Player::fly(Game& game) {
   const double frames = game.fpsfactor();
   direction += (key_left - key_right) * kTurnRate * frames;
 
-  const double topSpeed = walksp * (144.0 / game.settings.maxfps) / 3;
-  if (key_jump && !key_interact_h && speed < topSpeed) speed += walksp * frames / 100;
+  const double topSpeed = walksp * (kFlightTuningRate / game.settings.maxfps) / 3;
+  if (key_jump && !key_interact_h && speed < topSpeed) speed += walksp * frames / kFramesToWalkingSpeed;
   speed = speed > 0 ? speed - (kFlightDrag + (key_interact_h ? kFlightBrake : 0)) * frames : 0;
 
-  if (const Instance* block = game.met(*this, o_anyblock)) {
-    const double away = directionBetween(block->position() + Vec2{kSize / 2, kSize / 2}, position());
-    moveTo(position() + stepToward(away, 2 * speed));
-  }
+  bounceOffBlocks(game);
 
   image_angle = direction - 90;
   choosePose(asWearer(game));
   const Vec2 carried = stepToward(direction, speed * speed);
   hspzerogrv = carried.x;
   vsp = carried.y;
+}
+
+/// Nothing stops him in flight: a block only pushes him away from its middle.
+void Player::bounceOffBlocks(Game& game) {
+  const Instance* block = game.met(*this, o_anyblock);
+  if (block) moveTo(position() + stepToward(directionBetween(block->position() + kHalf, position()), 2 * speed));
 }
 
 void Player::fallIntoVoid(Game& game) {

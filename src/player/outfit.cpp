@@ -58,13 +58,16 @@ constexpr double kHatHeightInFlight = 12;
 
 constexpr std::array<Sprite, kItemCount> kItems{s_paintbrushitem, s_floweritem, s_shielditem};
 constexpr int kWobblingItem = 3;
+constexpr double kWobbleAngle = 10;
+constexpr double kHandHeight = 20;
 constexpr double kSwingFrames = 80;
+constexpr double kSwingWeight = 0.1;
 
 void advance(HeldItem& swing, double walksp, double frames) {
   swing.itemtimer -= walksp / pace::normal * frames;
   if (swing.itemtimer < 0) swing.itemtimer = kSwingFrames;
   if (swing.itemtimer == kSwingFrames || swing.itemtimer == kSwingFrames / 2) return;
-  ease(swing.itemrot, swing.itemtimer < kSwingFrames / 2 ? swing.rot1 : swing.rot2, 0.1 * frames);
+  ease(swing.itemrot, swing.itemtimer < kSwingFrames / 2 ? swing.rot1 : swing.rot2, kSwingWeight * frames);
 }
 
 }  // namespace
@@ -88,11 +91,12 @@ void scr_items(Game& game, const Wearer& wearer, int number, HeldItem& swing) {
   advance(swing, wearer.walksp, game.fpsfactor());
   if (number < 1 || number > kItemCount) return;
   if (number == kWobblingItem) {
-    swing.rot1 = -10;
-    swing.rot2 = 10;
+    swing.rot1 = -kWobbleAngle;
+    swing.rot2 = kWobbleAngle;
   }
-  const double shift = wearer.zerogrv ? Body::kSize / 2 : 0;
-  game.draw.sprite(kItems[number - 1], 0, wearer.body.x - shift, wearer.body.y + (20 - shift) * swing.itemscale,
+  const double shift = wearer.zerogrv ? Body::kHalf.x : 0;
+  game.draw.sprite(kItems[number - 1], 0, wearer.body.x - shift,
+                   wearer.body.y + (kHandHeight - shift) * swing.itemscale,
                    {.xscale = swing.itemscale, .yscale = swing.itemscale, .angle = swing.itemrot});
 }
 

@@ -10,9 +10,9 @@
 namespace zephlin {
 namespace {
 
-constexpr Vec2 kHalfCell{Body::kSize / 2, Body::kSize / 2};
 constexpr double kOxygenBreath = 350;
 constexpr double kPortalCooldown = 15;
+constexpr Vec2 kRingOffset{8, 8};
 
 constexpr std::pair<Kind, double> kGravityPickups[] = {{o_gravity01, gravity::ultraLow},
                                                        {o_gravity05, gravity::low},
@@ -25,10 +25,10 @@ class DoubleJumpItem : public Placeable {
  public:
   void step(Game& game) override { image_speed = game.paused() ? 0 : game.fpsfactor(); }
   void animationEnd(Game& game) override {
-    if (game.settings.itempar) sparkle(game, position() + kHalfCell, c_aqua);
+    if (game.settings.itempar) sparkle(game, position() + Body::kHalf, c_aqua);
   }
   void take(Game& game) {
-    if (game.settings.itempar) sparkles(game, position() + kHalfCell, c_aqua);
+    if (game.settings.itempar) sparkles(game, position() + Body::kHalf, c_aqua);
     game.destroy(*this);
     game.tally(&Statistics::totaldjumppickups);
   }
@@ -68,7 +68,7 @@ void Player::usePortals(Game& game) {
 void Player::takeGravity(Game& game, double value) {
   grv = value;
   if (!zerogrv) return;
-  moveTo(position() - kHalfCell);
+  moveTo(position() - Body::kHalf);
   zerogrv = false;
   onice = true;  // He glides on with the flight's speed until he lands.
   mask_index = s_playerred;
@@ -79,7 +79,7 @@ void Player::takeGravity(Game& game, double value) {
 
 void Player::enterFlight(Game& game) {
   if (zerogrv) return;
-  moveTo(position() + kHalfCell);
+  moveTo(position() + Body::kHalf);
   zerogrv = true;
   realwalk = grv = 0;
   mask_index = s_flyingcollision;
@@ -91,9 +91,9 @@ void Player::useSpiral(Game& game, ColorCode color) {
   if (!key_interact || std::exchange(usedSpiral_, color) == color) return;
   changeColor(game, color);
   game.tally(&Statistics::totalusepickups);
-  if (Instance* spiral = game.nearest(familyOf(color).spiral, centre() - kHalfCell)) game.destroy(*spiral);
+  if (Instance* spiral = game.nearest(familyOf(color).spiral, centre() - Body::kHalf)) game.destroy(*spiral);
   game.audio.play(snd_pickup);
-  if (game.settings.itempar) game.create(familyOf(color).ring, x + 8, y + 8);
+  if (game.settings.itempar) game.create(familyOf(color).ring, position() + kRingOffset);
 }
 
 void Player::burn(Game& game) {

@@ -17,6 +17,7 @@ namespace {
 
 constexpr double kWakingReach = 150;
 constexpr int kPassBlockGrace = 10;
+constexpr double kFramesToFirstDust = 12;
 
 void announceColor(Game& game) {
   const std::string_view word = familyOf(game.run.color).word;
@@ -49,7 +50,7 @@ void Player::create(Game& game) {
   mask_index = s_playerred;
   image_speed = 0;
   onice = game.meets(*this, o_iceblock, 0, kSize);
-  par_walktimer = 12 * game.fpsfactor();
+  par_walktimer = kFramesToFirstDust * game.fpsfactor();
 
   chooseStartColor(game);
   game.run.gunammo = 0;

@@ -88,6 +88,7 @@ class Player final : public Body {
   void soundJump(Game& game);
   void advance(Game& game);
   void fly(Game& game);
+  void bounceOffBlocks(Game& game);
 
   void blockdeath(Game& game);
   void shedTears(Game& game);

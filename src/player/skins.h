@@ -40,6 +40,9 @@ struct Skin {
   Sprite outfit = {};     ///< Worn over the body, with a frame each for standing, left and right.
 };
 
+/// A tint as a skin is drawn with it. A pure one blacks out channels, which leaves red far darker than the red blocks.
+constexpr Color withSheen(Color tint) { return mix(tint, c_white, 0.27); }
+
 const Skin& skinOf(int skinselected);
 Sprite bodySprite(const Assets& assets, int skinselected, ColorCode color);
 Sprite plainSprite(ColorCode color);

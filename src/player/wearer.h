@@ -19,7 +19,7 @@ struct Wearer {
 
   /// In flight the body's position is its centre, and otherwise its top-left corner.
   Vec2 centre() const { return zerogrv ? body.position() : body.cellCentre(); }
-  Vec2 corner() const { return centre() - Vec2{Body::kSize / 2, Body::kSize / 2}; }
+  Vec2 corner() const { return centre() - Body::kHalf; }
 };
 
 }  // namespace zephlin

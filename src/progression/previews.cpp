@@ -1,4 +1,5 @@
 #include "player/outfit.h"
+#include "player/skins.h"
 #include "progression/progression.h"
 
 namespace zephlin {
@@ -87,7 +88,8 @@ class SkinPreview : public Body {
 
   /// `offset` is in the player's own pixels.
   void part(Game& game, Sprite sprite, Vec2 offset, Color tint = c_white, double angle = 0, int frame = 0) const {
-    game.draw.sprite(sprite, frame, x + offset.x * kScale, y + offset.y * kScale, {kScale, kScale, angle, tint});
+    game.draw.sprite(sprite, frame, x + offset.x * kScale, y + offset.y * kScale,
+                     {kScale, kScale, angle, withSheen(tint)});
   }
 
   void drawClock(Game& game) const {

@@ -63,6 +63,13 @@ void offerSeasonalHats(Game& game) {
   if (game.cosmetics.hat != before) scr_savehats(game);
 }
 
+/// It is saved at once, since the main menu reads the skins again.
+void grantRedBall(Game& game) {
+  if (game.records.hardmodeunlock < kDifficultiesForRedBall || game.cosmetics.skin[kRedBallSkin]) return;
+  game.cosmetics.skin[kRedBallSkin] = true;
+  scr_saveskins(game);
+}
+
 }  // namespace
 
 void scr_loading(Game& game) {
@@ -72,7 +79,7 @@ void scr_loading(Game& game) {
   applySettings(game);
   createControllers(game);
   offerSeasonalHats(game);
-  if (game.records.hardmodeunlock >= kDifficultiesForRedBall) game.cosmetics.skin[kRedBallSkin] = true;
+  grantRedBall(game);
   prepareCustomFolder(game.files());
 }
 

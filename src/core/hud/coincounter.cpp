@@ -17,8 +17,12 @@ constexpr double kHoldTime = 0.7;
 constexpr double kRepeatHoldTime = 0.5;
 constexpr double kNoHoldTime = -0.1;
 
+constexpr HudRow kRow{{16, 653}, 661, 640};
 constexpr double kAllTakenShake = 1.5;
-constexpr Vec2 kBarCorner{100, 688};
+constexpr Vec2 kPromptCorner{100, 658};
+/// Between a long number and the prompt that it pushes aside.
+constexpr double kPromptGap = 8;
+constexpr double kBarTop = 688;
 constexpr double kBarHeight = 5;
 constexpr double kBarPixelsPerSecond = 100;
 
@@ -56,7 +60,7 @@ class CoinCounter : public HudCounter {
   }
 
  private:
-  static int skipKey(const Game& game) { return keyOfBinding(game.controls.controlsskiplevel); }
+  static int skipKey(Game& game) { return scr_playercontrolsconfig(game).skip; }
 
   void readKey(Game& game) {
     if (game.settings.skiplevelholdsettings) {
@@ -83,20 +87,21 @@ class CoinCounter : public HudCounter {
   void drawCounter(Game& game) const override {
     const bool allTaken = !game.exists(o_specialcoin) && !game.paused();
     Shake shake(game, allTaken ? kAllTakenShake : 0);
-    const Vec2 icon = shake({16, 653}), at = shake({kNumberX, 661});
+    const Vec2 icon = shake(kRow.icon), at = shake(kRow.number());
     const std::string text = std::to_string(game.run.special);
     game.draw.sprite(s_coinhud, 0, icon.x, icon.y, kIconStyle);
-    game.draw.alpha = cornerAlpha(game, text, 640);
-    drawNumber(game.draw, at, text, allTaken ? c_yellow : c_white);
-    if (game.run.special >= kSkipPrice) drawOffer(game);
+    game.draw.alpha = cornerAlpha(game, text, kRow);
+    drawBacked(game.draw, at, text, allTaken ? c_yellow : c_white);
+    if (game.run.special >= kSkipPrice)
+      drawOffer(game, std::max(kPromptCorner.x, HudRow::kNumberX + game.draw.measure(text).x + kPromptGap));
   }
 
-  void drawOffer(Game& game) const {
+  void drawOffer(Game& game, double left) const {
     Canvas& canvas = game.draw;
     canvas.font = fnt_skip;
-    draw_text_outline(canvas, 100, 658, prompt(game), rule_ == Skip::forbidden ? c_red : c_white, c_black);
+    draw_text_outline(canvas, left, kPromptCorner.y, prompt(game), rule_ == Skip::forbidden ? c_red : c_white, c_black);
     if (!key_skip || timer <= 0 || rule_ == Skip::forbidden || rule_ == Skip::meaningless) return;
-    canvas.rectangle(Rect{0, 0, kBarPixelsPerSecond * timer, kBarHeight}.moved(kBarCorner));
+    canvas.rectangle(Rect{0, 0, kBarPixelsPerSecond * timer, kBarHeight}.moved({left, kBarTop}));
   }
 
   std::string prompt(const Game& game) const {

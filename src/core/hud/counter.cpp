@@ -25,28 +25,21 @@ void HudCounter::drawOverlayEnd(Game& game) {
   plain();
 }
 
-double HudCounter::cornerAlpha(Game& game, std::string_view number, double threshold) {
+double HudCounter::cornerAlpha(Game& game, std::string_view number, const HudRow& row) {
   const Instance* player = game.first(o_player);
   if (!player) return 1;
   const Vec2 onScreen = player->position() - game.viewCorner();
-  return onScreen.x < kNumberX + game.draw.measure(number).x && onScreen.y > threshold ? kFaint : 1;
+  return onScreen.x < HudRow::kNumberX + game.draw.measure(number).x && onScreen.y > row.faintBelow ? kFaint : 1;
 }
 
-void HudCounter::drawNumber(Canvas& canvas, Vec2 at, std::string_view number, Color color) {
-  const Vec2 size = canvas.measure(withZeros(number));
+void drawBacked(Canvas& canvas, Vec2 at, std::string_view text, Color color, const TextStyle& style) {
+  const Vec2 size = canvas.measure(text);
   const double alpha = std::exchange(canvas.alpha, canvas.alpha * kBackingAlpha);
   canvas.color = c_black;
   canvas.rectangle(Rect{-kBackingMargin, 0, size.x + kBackingMargin, size.y}.moved(at));
   canvas.alpha = alpha;
   canvas.color = color;
-  canvas.text(at.x, at.y, number);
-}
-
-std::string withZeros(std::string_view number) {
-  std::string zeros(number);
-  std::ranges::replace_if(
-      zeros, [](char c) { return c >= '1' && c <= '9'; }, '0');
-  return zeros;
+  canvas.text(at.x, at.y, text, style);
 }
 
 Shake::Shake(const Game& game, double strength)

@@ -7,6 +7,11 @@
 namespace zephlin {
 namespace {
 
+constexpr HudRow kLevelRow{{17, 653}, 660, 672};
+constexpr HudRow kClockRow{{18, 690}, 696, 672};
+constexpr HudRow kDeathRow{{15, 723}, 731, 704};
+constexpr Vec2 kColorNamePosition{850, 734};
+
 /// Keeps the run's time and the lifetime clocks, in real seconds.
 class PlayClock : public Instance {
  public:
@@ -32,6 +37,7 @@ class TimeCounter : public HudCounter {
 
  private:
   static constexpr int kFirstTimedDifficulty = 6;
+  static constexpr double kClockScale = 0.33;
   static constexpr double kClockSpeed = 0.4;
   static constexpr double kCountdownWeight = 0.05;
 
@@ -48,9 +54,10 @@ class TimeCounter : public HudCounter {
 
   void drawCounter(Game& game) const override {
     const std::string text = timerText(game, timed(game) ? timeLeft(game) : game.run.time);
-    game.draw.sprite(s_time, timed(game) ? countdownFrame_ : clockFrame_, 18, 690, {.xscale = 0.33, .yscale = 0.33});
-    game.draw.alpha = cornerAlpha(game, text, 672);
-    drawNumber(game.draw, {kNumberX, 696}, text);
+    game.draw.sprite(s_time, timed(game) ? countdownFrame_ : clockFrame_, kClockRow.icon.x, kClockRow.icon.y,
+                     {.xscale = kClockScale, .yscale = kClockScale});
+    game.draw.alpha = cornerAlpha(game, text, kClockRow);
+    drawBacked(game.draw, kClockRow.number(), text);
   }
 
   double clockFrame_ = 0;
@@ -83,25 +90,28 @@ class DeathCounter : public HudCounter {
     if (game.exists(o_player)) drawColorName(game);
     const bool dead = !game.exists(o_player) && !game.paused();
     Shake shake(game, dead ? kDeathShake : 0);
-    const Vec2 icon = shake({15, 723}), at = shake({kNumberX, 731});
+    const Vec2 icon = shake(kDeathRow.icon), at = shake(kDeathRow.number());
     const std::string text = number(game);
     SpriteStyle style = kIconStyle;
-    style.alpha = game.draw.alpha = cornerAlpha(game, text, 704);
+    style.alpha = game.draw.alpha = cornerAlpha(game, text, kDeathRow);
     game.draw.sprite(countsLives(game) ? s_heart : s_skull, 0, icon.x, icon.y, style);
-    drawNumber(game.draw, at, text, dead ? c_red : c_white);
+    drawBacked(game.draw, at, text, dead ? c_red : c_white);
   }
 
   /// Some skins hide the player's colour.
   static void drawColorName(Game& game) {
     constexpr std::string_view kNames[] = {"Red", "Yellow", "Green", "Blue", "White"};
+    constexpr int kDarkKnight = 11, kGold = 13, kHazardous = 18;
     const int skin = game.cosmetics.skinselected + 1;
-    if ((skin != 11 && skin != 13 && skin != 18) || game.run.color == ColorCode::none) return;
-    drawNumber(game.draw, {850, 734}, fmt::format("Color: {}", kNames[static_cast<int>(game.run.color)]));
+    if ((skin != kDarkKnight && skin != kGold && skin != kHazardous) || game.run.color == ColorCode::none) return;
+    drawBacked(game.draw, kColorNamePosition, fmt::format("Color: {}", kNames[static_cast<int>(game.run.color)]));
   }
 };
 
 /// Shows the score of an endless run.
 class LevelCounter : public HudCounter {
+  static constexpr double kRemarkGap = 6;
+
   static bool beatsRecord(const Game& game) {
     switch (game.mode.endlessrunmode) {
       case EndlessMode::normal: return game.endlessrun.endlesslevel > game.records.newendlesslevelhighscore;
@@ -113,11 +123,11 @@ class LevelCounter : public HudCounter {
   void drawCounter(Game& game) const override {
     Canvas& canvas = game.draw;
     const std::string text = std::to_string(game.endlessrun.endlesslevel);
-    canvas.sprite(s_levelhud, 0, 17, 653, kIconStyle);
-    canvas.alpha = cornerAlpha(game, text, 672);
-    drawNumber(canvas, {kNumberX, 660}, text);
-    canvas.color = c_yellow;
-    if (beatsRecord(game)) canvas.text(70 + canvas.measure(text).x, 660, "NEW HIGHSCORE!");
+    canvas.sprite(s_levelhud, 0, kLevelRow.icon.x, kLevelRow.icon.y, kIconStyle);
+    canvas.alpha = cornerAlpha(game, text, kLevelRow);
+    drawBacked(canvas, kLevelRow.number(), text);
+    if (beatsRecord(game))
+      drawBacked(canvas, kLevelRow.number() + Vec2{canvas.measure(text).x + kRemarkGap, 0}, "NEW HIGHSCORE!", c_yellow);
   }
 };
 
@@ -140,9 +150,9 @@ class WorldSplit : public Instance {
     canvas.font = fnt_death;
     canvas.align();
     canvas.alpha = image_alpha;
-    const std::string clock = withZeros(timerText(game, game.run.time));
-    canvas.text(kLeft + canvas.measure(clock).x, y, timerText(game, split(game)),
-                {.gradient = {{c_yellow, c_orange, c_yellow, c_orange}}});
+    const std::string clock = timerText(game, game.run.time);
+    drawBacked(canvas, {kLeft + canvas.measure(clock).x, y}, timerText(game, split(game)), c_white,
+               {.gradient = {{c_yellow, c_orange, c_yellow, c_orange}}});
     canvas.alpha = 1;
   }
 
