@@ -1,37 +1,25 @@
 #include "core/back.h"
 
 #include "core/rewards.h"
-#include "core/stage.h"
+#include "support/stage.h"
 
 namespace zephlin {
 namespace {
 
 /// Uses Back in a bare `from`, and expects to stand in `to` afterwards.
 void expectBack(Stage& run, Room from, Room to) {
-  run.bare(to);
-  if (run.game.room() != from) run.enterBare(from);
+  run.replace(to);
+  if (run.game.room() != from) run.enter(from);
   scr_back(run.game);
   run.wait();
   EXPECT_EQ(run.game.room(), to) << "from " << from.text();
 }
 
-TEST(Back, LeadsFromEachScreenToItsParent) {
+TEST(Back, LeadsFromEachSideModesScreenToItsParent) {
   const std::pair<Room, Room> routes[] = {
-      {r_support, r_mainmenu},
-      {r_stats, r_mainmenu},
-      {r_achievements, r_mainmenu},
-      {r_credits, r_mainmenu},
-      {r_settings, r_mainmenu},
-      {r_iapjoke, r_mainmenu},
-      {r_gamemode, r_mainmenu},
       {r_kaizowin, r_mainmenu},
-      {r_hardmodediff, r_gamemode},
-      {r_levelselectmenu, r_gamemode},
-      {r_funmodemenu, r_gamemode},
-      {r_skinmenu, r_funmodemenu},
       {r_challenges, r_funmodemenu},
       {r_customlevelmenu, r_funmodemenu},
-      {r_onlineleaderboard, r_funmodemenu},
       {r_endlessrunmenu, r_funmodemenu},
       {r_localmultiplayermenu, r_funmodemenu},
       {r_workshoplevelwin, r_customlevelmenu},
@@ -41,6 +29,77 @@ TEST(Back, LeadsFromEachScreenToItsParent) {
     Stage run;
     expectBack(run, from, to);
   }
+}
+
+TEST(Back, IsReachedByEscAndByTheButtonOnEveryRealScreen) {
+  const std::pair<Room, Room> routes[] = {
+      {r_support, r_mainmenu},
+      {r_stats, r_mainmenu},
+      {r_achievements, r_mainmenu},
+      {r_credits, r_mainmenu},
+      {r_settings, r_mainmenu},
+      {r_iapjoke, r_mainmenu},
+      {r_gamemode, r_mainmenu},
+      {r_hardmodediff, r_gamemode},
+      {r_levelselectmenu, r_gamemode},
+      {r_funmodemenu, r_gamemode},
+      {r_skinmenu, r_funmodemenu},
+      {r_onlineleaderboard, r_funmodemenu},
+      {r_gameoverscreen, r_hardmodediff},
+  };
+  Stage run;
+  run.boot();
+  for (const auto& [from, to] : routes)
+    for (bool byKey : {true, false}) {
+      run.game.mode.hardmode = from == r_gameoverscreen;
+      run.game.enterRoom(from);
+      run.wait(30);
+      byKey ? run.tap(vk_escape) : run.click(o_returnbutton);
+      EXPECT_EQ(run.game.room(), to) << from.text() << (byKey ? " by key" : " by button");
+    }
+}
+
+TEST(Back, ThePauseMenusButtonLeadsToAMenuWithItsMusic) {
+  for (bool levelselect : {false, true}) {
+    Stage run;
+    run.boot();
+    run.game.mode.levelselect = levelselect;
+    run.play(r_lvl1);
+    run.tap(vk_escape, 10);
+    run.click(o_returnbutton);
+    run.wait(70);
+    EXPECT_EQ(run.game.room(), levelselect ? r_levelselectmenu : r_mainmenu);
+    EXPECT_THAT(run.tracks(), testing::ElementsAre(m_mainmenu));
+    EXPECT_EQ(run.game.audio.outputGain(run.game.audio.voices().front()), 0.25);
+    EXPECT_NE(run.game.window.cursor, Cursor::hidden);
+  }
+}
+
+TEST(Back, LeavesThePromptAloneWhileTheWheelSpins) {
+  Stage run;
+  run.boot();
+  run.game.enterRoom(r_gamemode);
+  run.click(o_wheelicon);
+  run.wait(90);
+  run.click(o_bigwheel);
+  run.game.create(o_progressask);
+  run.tap(vk_escape);
+  EXPECT_TRUE(run.game.exists(o_progressask));
+  ASSERT_TRUE(run.waitUntil([&] { return !run.game.hooks().wheelIsSpinning(run.game); }));
+  run.tap(vk_escape);
+  EXPECT_FALSE(run.game.exists(o_progressask) || run.game.exists(o_wheelpaycooldown));
+}
+
+TEST(Back, ClosesAnOpenMonthBeforeLeavingTheCalendar) {
+  const auto content = contentWith([](Kinds& kinds) {
+    for (Kind kind : {o_monthbuttonC, o_calendarlevel}) kinds.addPlain(kind);
+  });
+  Stage run(*content);
+  run.enter(r_calendar, "place o_calendarlevel 0 0\n");
+  expectBack(run, r_calendar, r_calendar);
+  EXPECT_FALSE(run.game.exists(o_calendarlevel));
+  run.enter(r_calendar, "place o_monthbuttonC 0 0\n");
+  expectBack(run, r_calendar, r_funmodemenu);
 }
 
 TEST(Back, ClosesPagesAndPromptsBeforeLeavingAScreen) {
@@ -54,7 +113,7 @@ TEST(Back, ClosesPagesAndPromptsBeforeLeavingAScreen) {
   expectBack(run, r_mainmenu, r_mainmenu);
   EXPECT_EQ(game.count(o_quitask), 1);
 
-  run.enterBare(r_gamemode);
+  run.enter(r_gamemode);
   game.create(o_progressask);
   expectBack(run, r_gamemode, r_gamemode);
   expectBack(run, r_gamemode, r_mainmenu);
@@ -66,7 +125,7 @@ TEST(Back, ClosesPagesAndPromptsBeforeLeavingAScreen) {
 TEST(Back, ClosesTheSettingsOverlayWithoutEndingTheRun) {
   Stage run;
   run.game.mode.endless = true;
-  run.playBare(r_lvl1);
+  run.playAs(r_lvl1);
   run.tap(vk_escape);
   run.click(o_settings);
   ASSERT_TRUE(run.game.exists(o_settingspausemenu));
@@ -109,7 +168,7 @@ TEST(Back, LeavesAPausedRunForItsMenuWithNothingLeftOver) {
     game.mode = mode;
     game.run = {.deaths = 3, .hardmodelives = {5}, .boss = decltype(game.run.boss)::filled(true)};
     game.checkpoint.checkpointX = 64;
-    run.playBare(r_lvl1);
+    run.playAs(r_lvl1);
     run.tap(vk_escape, 70);
     expectBack(run, r_lvl1, menu);
 
@@ -135,7 +194,7 @@ struct EndlessSettlement : testing::Test {
     game.mode = {.endless = true, .endlessrunmode = mode};
     game.online.creditsmultiplier = 1.5;
     game.endlessrun.endlesslevel = levels;
-    run.playBare(r_lvl1);
+    run.playAs(r_lvl1);
   }
 
   Stage run;

@@ -1,8 +1,9 @@
 #include "core/boot/crashreport.h"
 #include "core/boot/loader.h"
 #include "core/boot/userfolder.h"
-#include "core/stage.h"
+#include "core/saves.h"
 #include "platform/files/memory_files.h"
+#include "support/stage.h"
 
 namespace zephlin {
 namespace {
@@ -46,6 +47,32 @@ TEST(Boot, StoredSettingsTakeEffectAndControllersExistOnce) {
     EXPECT_EQ(run.game.count(kind), 1) << kind.text();
   }
   EXPECT_GE(run.game.online.creditsmultiplier, 1);
+}
+
+TEST(Boot, AStoredFilterAnd3dLookShowInTheFirstLevelPlayed) {
+  for (int filter = 1; Shader shader : {shd_deuteranopia, shd_protanopia, shd_tritanopia, shd_grayscale}) {
+    Stage before;
+    before.game.settings.visual3dsettings = true;
+    before.game.settings.colorblindsettings = static_cast<ColorFilter>(filter++);
+    scr_savesettings(before.game);
+
+    Stage run(before.files);
+    run.boot();
+    run.playAs(r_lvl1, kPlayerOnALedge);
+    run.wait();
+    EXPECT_EQ(run.picture.filter, shader);
+    EXPECT_THAT(run.picture.all<draw::SpriteQuad>(), testing::SizeIs(3)) << "a face and two sides";
+  }
+}
+
+TEST(Boot, TheRedBallEarnedInHardModeOutlastsTheMainMenu) {
+  for (int unlocked : {2, 3}) {
+    Stage run;
+    scr_saveskins(run.game);
+    run.store("Hardmode.sav", fmt::format("[Hardmode]\nHardmodeUnlock={}\n", unlocked));
+    run.boot();
+    EXPECT_EQ(run.game.cosmetics.skin[25], unlocked == 3);
+  }
 }
 
 TEST(Boot, MigrationNeverLosesAFile) {

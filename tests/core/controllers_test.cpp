@@ -1,7 +1,7 @@
 #include "core/boot/loader.h"
 #include "core/camera.h"
 #include "core/music.h"
-#include "core/stage.h"
+#include "support/stage.h"
 
 namespace zephlin {
 namespace {
@@ -10,7 +10,7 @@ TEST(Music, TheVolumeTableScalesEffectsAndSilencesTheWarpInLevel38) {
   Stage run;
   run.game.settings.musicvolume = 0.2;
   run.game.settings.soundvolume = 0.8;
-  run.enterBare(r_lvl38, "place o_volumebugfix 0 0\n");
+  run.enter(r_lvl38, "place o_volumebugfix 0 0\n");
   run.wait(10);
   for (const auto& [sound, gain] :
        {std::pair{m_basics, 0.2}, {m_warp, 0}, {snd_jump, 0.8}, {snd_smallexplosion, 0.4}, {snd_newhighscore, 1.2}}) {
@@ -31,11 +31,11 @@ TEST(Music, ASectionReplacesTheLastTrackOnceAndLeavesEndlessRunsAlone) {
 
 TEST(Music, WindsDownWithoutAPlayerAndRecoversWithOne) {
   Stage run;
-  run.playBare(r_lvl1);
+  run.playAs(r_lvl1);
   run.wait(30);
   EXPECT_NEAR(run.game.audio.pitch(m_basics), 0.7, 1e-9);
   EXPECT_EQ(run.game.audio.pitch(m_mainmenu), 1);
-  run.enterLayout(kPlayerOnFloor);
+  run.enterLayout(kPlayerOnALedge);
   run.wait(30);
   EXPECT_NEAR(run.game.audio.pitch(m_basics), 1, 0.02);
 }
@@ -59,7 +59,7 @@ TEST(Camera, GlidesAfterThePlayerAlikeAtAnyRateAndRestsWhilePaused) {
 TEST(Camera, FollowsTheEditorsPointerOnlyWhileControlIsHeld) {
   Stage run;
   run.game.editor.LELevelWidthBlocks = 100;
-  run.enterBare(r_leveleditor, "size 3200 768\nplace o_smoothcamera 512 384\n");
+  run.enter(r_leveleditor, "size 3200 768\nplace o_smoothcamera 512 384\n");
   run.move({1000, 400});
   EXPECT_EQ(run.game.viewCorner().x, 0);
   EXPECT_TRUE(run.shows("Hold CTRL"));
@@ -107,7 +107,7 @@ TEST(PadPointer, MovesInThePauseMenuButNotDuringPlay) {
   Stage run;
   run.game.input.padConnected = true;
   run.game.input.pointer = {100, 100};
-  run.playBare(r_lvl1, kPlayerOnFloor);
+  run.playAs(r_lvl1, kPlayerOnALedge);
   run.game.create(o_cursorcontroller);
   run.game.input.set(PadButton::down, true);
   run.wait(5);

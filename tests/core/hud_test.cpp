@@ -1,5 +1,5 @@
 #include "core/boot/loader.h"
-#include "core/stage.h"
+#include "support/stage.h"
 
 namespace zephlin {
 namespace {
@@ -8,7 +8,7 @@ TEST(PlayClock, CountsSecondsWhileDeltaStaysInFrames) {
   Stage run;
   scr_loading(run.game);
   run.setRate(120);
-  run.playBare(r_lvl1);
+  run.playAs(r_lvl1);
   run.wait(120);
   EXPECT_NEAR(run.game.run.time, 1, 1e-9);
   EXPECT_NEAR(run.game.run.delta, 1, 1e-9);
@@ -29,11 +29,11 @@ TEST(HardMode, EndsWhenTheLivesOrTheTimeAreUpEvenUnwatched) {
        {Case{5, 2, false, false}, {5, 3, false, true}, {5, 9, true, false}, {6, 0, false, true}}) {
     Stage run;
     run.watching = false;
-    run.bare(r_hardmodedeathroom);
+    run.replace(r_hardmodedeathroom);
     run.game.mode = {.hardmode = true, .hardmodedifficulty = difficulty};
     run.game.run = {.deaths = deaths, .hardmodelives = {3}, .timeleftHM = 0.5};
     run.game.cheat.infinitelivessettings = infinite;
-    run.playBare(r_lvl1);
+    run.playAs(r_lvl1);
     EXPECT_FALSE(run.game.exists(o_coincounter));
     EXPECT_EQ(run.waitUntil([&] { return run.game.room() == r_hardmodedeathroom; }, 32), ends) << difficulty << deaths;
   }
@@ -45,7 +45,7 @@ TEST(Counters, ShowLivesRecordsAndSplits) {
   run.game.run = {.deaths = 2, .hardmodelives = {49}};
   run.game.endlessrun.endlesslevel = 1;
   run.game.create(o_levelcounter);
-  run.playBare(r_lvl21);
+  run.playAs(r_lvl21);
   run.wait();
   EXPECT_TRUE(run.shows("47") && run.shows("NEW HIGHSCORE!"));
 
@@ -58,9 +58,42 @@ TEST(Counters, ShowLivesRecordsAndSplits) {
   EXPECT_FALSE(run.game.exists(o_showworldtimeHUD));
 }
 
+TEST(Counters, FadeRowByRowWhileThePlayerStandsBehindThem) {
+  struct Case {
+    Vec2 onScreen;
+    double coins, clock, deaths;
+  };
+  for (const auto& [onScreen, coins, clock, deaths] : {Case{{32, 640}, 1, 1, 1},
+                                                       {{32, 672}, 0.2, 1, 1},
+                                                       {{32, 704}, 0.2, 0.2, 1},
+                                                       {{32, 720}, 0.2, 0.2, 0.2},
+                                                       {{100, 720}, 1, 0.2, 1},
+                                                       {{200, 720}, 1, 1, 1}}) {
+    Stage run;
+    run.game.run = {.pause = true, .time = 12.5, .deaths = 7, .special = 3};
+    run.playAs(r_lvl1, "size 3000 768\nplace o_player 1512 0\n");
+    run.game.first(o_player)->moveTo(run.game.viewCorner() + onScreen);
+    run.wait();
+    std::map<std::string, double> alphas;
+    for (const DrawnText& text : run.picture.texts) alphas[text.text] = text.alpha;
+    EXPECT_EQ(std::tuple(alphas["3"], alphas["12.50"], alphas["7"]), std::tuple(coins, clock, deaths)) << onScreen.y;
+  }
+}
+
+TEST(Counters, ShowTheEditorsDeathsOnlyInAPlayTest) {
+  for (EditorMode mode : {EditorMode::build, EditorMode::play}) {
+    Stage run;
+    run.game.editor.LEMode = mode;
+    run.game.run.deaths = 77;
+    run.enter(r_leveleditor, "place o_deathcounter 0 0\n");
+    run.wait();
+    EXPECT_EQ(run.shows("77"), mode == EditorMode::play);
+  }
+}
+
 TEST(Counters, NameTheColourThatASkinHides) {
   Stage run;
-  run.playBare(r_lvl21, kPlayerOnFloor);
+  run.playAs(r_lvl21, kPlayerOnALedge);
   for (int skin : {10, 11}) {
     run.game.cosmetics.skinselected = skin;
     run.wait();
@@ -70,9 +103,9 @@ TEST(Counters, NameTheColourThatASkinHides) {
 
 struct LevelSkip : testing::Test {
   void start(Room room, int coins) {
-    next = run.bare(run.game.rooms().neighbour(room, 1));
+    next = run.replace(run.game.rooms().neighbour(room, 1));
     run.game.run.special = coins;
-    run.playBare(room);
+    run.playAs(room);
     run.wait();
   }
 
@@ -120,12 +153,12 @@ TEST(Fade, OpensInTwoThirdsOfASecondAtAnyRateButNotInTheTale) {
   for (int rate : {60, 150}) {
     Stage run;
     run.setRate(rate);
-    run.playBare(r_lvl1);
+    run.playAs(r_lvl1);
     run.wait(rate * 6 / 10);
     EXPECT_TRUE(run.game.exists(o_fadein));
     run.wait(rate / 10);
     EXPECT_FALSE(run.game.exists(o_fadein));
-    run.enterBare(r_tale);
+    run.enter(r_tale);
     EXPECT_FALSE(run.game.exists(o_fadein));
   }
 }

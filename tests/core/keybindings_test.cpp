@@ -1,6 +1,6 @@
 #include "core/keybindings.h"
 
-#include "core/stage.h"
+#include "support/stage.h"
 
 namespace zephlin {
 namespace {

@@ -1,11 +1,11 @@
 #include "core/music.h"
-#include "core/stage.h"
+#include "support/stage.h"
 
 namespace zephlin {
 namespace {
 
 struct Pause : testing::Test {
-  Pause() { run.playBare(r_lvl1, "size 3000 768\n"); }
+  Pause() { run.playAs(r_lvl1, "size 3000 768\n"); }
 
   Stage run;
   Game& game = run.game;
@@ -57,7 +57,7 @@ TEST_F(Pause, MusicDucksAndComesBackAtTheVolumeChosenMeanwhile) {
 
 TEST_F(Pause, IsIgnoredInTheTaleAndOnTheEndScreen) {
   for (Room room : {r_tale, r_theend}) {
-    run.enterBare(room);
+    run.enter(room);
     run.tap(vk_escape);
     EXPECT_FALSE(game.paused()) << room.text();
   }

@@ -1,9 +1,10 @@
 #include "core/saves.h"
 
 #include "core/boot/loader.h"
+#include "core/run.h"
 #include "core/saves/tables.h"
-#include "core/stage.h"
 #include "platform/files/memory_files.h"
+#include "support/stage.h"
 
 namespace zephlin {
 namespace {
@@ -145,7 +146,7 @@ TEST(Saves, AFailedWriteKeepsTheOldFile) {
 TEST(Saves, CheatsStopAllButTheSettingsAndLoadingTheStory) {
   Stage run;
   run.game.cheat.cheats = true;
-  run.enterBare(r_lvl1);
+  run.enter(r_lvl1);
   for (auto write :
        {scr_savesettings, scr_savegame, scr_savestats, scr_saveskins, scr_savehats, scr_saveitems, scr_saveachievements,
         scr_savehardmode, scr_saveendless, scr_savechallengetime, scr_savechallengedeaths, scr_savecalendar}) {
@@ -163,14 +164,14 @@ TEST(Saves, CheatsStopAllButTheSettingsAndLoadingTheStory) {
 
 TEST(StorySave, LoadResumesTheRunEvenAfterALevelSelectGame) {
   Stage first;
-  first.enterBare(r_boss3);
+  first.enter(r_boss3);
   first.game.run.deaths = 12;
   first.game.run.boss[2] = true;
   first.game.run.worldtime[1] = 99.25;
   scr_savegame(first.game);
 
   Stage run(first.files);
-  run.bare(r_boss3);
+  run.replace(r_boss3);
   run.game.mode.levelselect = true;
   ASSERT_TRUE(scr_loadgame(run.game));
   run.wait();
@@ -187,7 +188,7 @@ TEST(StorySave, IsWrittenInThePlainStoryOnly) {
                     &ModeFlags::calendar, &ModeFlags::levelselect}) {
     Stage run;
     run.game.mode.*flag = true;
-    run.enterBare(r_lvl1);
+    run.enter(r_lvl1);
     scr_savegame(run.game);
     EXPECT_FALSE(storySaveExists(run.game));
   }
@@ -207,8 +208,8 @@ TEST(StorySave, ARoomOutsideTheStoryIsRefusedAndTheFileLeftAlone) {
 
 TEST(NewGame, ThePromptKeepsTheSaveOnNAndStartsAfreshOnY) {
   Stage run;
-  run.bare(r_lvl1);
-  run.enterBare(r_gamemode);
+  run.replace(r_lvl1);
+  run.enter(r_gamemode);
   run.store("SaveFile.sav", "[SaveFile Information]\n");
   run.game.create(o_progressask);
   run.tap('N');

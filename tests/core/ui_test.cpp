@@ -1,7 +1,7 @@
-#include "core/stage.h"
 #include "core/text.h"
 #include "core/ui/button.h"
 #include "core/ui/colorcycle.h"
+#include "support/stage.h"
 
 namespace zephlin {
 namespace {

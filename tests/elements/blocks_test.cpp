@@ -1,4 +1,4 @@
-#include "elements/level.h"
+#include "support/level.h"
 
 namespace zephlin {
 namespace {
@@ -127,6 +127,42 @@ TEST(BreakableBlocks, ABulletFrozenByThePauseDoesNoDamage) {
   EXPECT_EQ(level.game.stats.totalblocksbroken, 0);
 }
 
+TEST(BreakableBlocks, GiveWayToAHardLandingATroopAndARocket) {
+  struct Case {
+    const char* placement;
+    int soonest, latest;
+  };
+  for (const auto& [placement, soonest, latest] :
+       {Case{"o_player 200 0", 35, 70},
+        {"o_enemyplayer 200 368", 100, 105},
+        {"o_rocketlauncher 400 400 set timer 0, set originaltimer 30\nplace o_player 0 400\nplace o_whiteblock 0 432",
+         50, 110}}) {
+    Level level(fmt::format("place o_whiteblockbreakable 200 400\nplace {}\n", placement));
+    const auto broken = [&] { return !level.game.exists(o_whiteblockbreakable); };
+    EXPECT_FALSE(level.waitUntil(broken, soonest)) << placement;
+    EXPECT_TRUE(level.waitUntil(broken, latest - soonest)) << placement;
+  }
+}
+
+TEST(BreakableBlocks, AllButTheRedOneTurnPlainYellowUnderMayonnaise) {
+  for (Kind kind : {o_redblockbreakable, o_greenblockbreakable, o_whiteblockbreakable}) {
+    Level level(fmt::format("place {} 128 64\nplace o_player 256 64\nplace o_iceblock 256 96\n", kind.text()));
+    level.game.create(o_mayonese, 64, 80);
+    level.wait(20);
+    EXPECT_EQ(level.game.exists(exactly(o_yellowblock)), kind != o_redblockbreakable) << kind.text();
+  }
+}
+
+TEST(Boxes, AreBurstByARocketWhichCountsOnlyAnEmptyOne) {
+  for (const auto& [box, load] : {std::pair{o_box, Kind()}, {o_boxwithammo, o_ammo}}) {
+    Level level(
+        fmt::format("a = {}\nd = o_rocketlauncher set timer 0\ngrid\n........\nP...a..d\nW.......\n", box.text()));
+    ASSERT_TRUE(level.waitUntil([&] { return !level.game.exists(box); }, 80)) << box.text();
+    EXPECT_EQ(level.game.exists(o_ammo), bool(load));
+    EXPECT_EQ(level.game.stats.totaldestroyedboxes, load ? 0 : 1);
+  }
+}
+
 TEST(Boxes, AreShotOpenCountedOnceAndLeaveTheirLoad) {
   for (const auto& [box, load] :
        {std::pair{o_box, Kind()}, {o_boxwithammo, o_ammo}, {o_boxwithinfiniteammo, o_ammoinfinite}}) {
@@ -162,6 +198,16 @@ TEST(Platforms, TurnOnlyAtWhatOpposesThem) {
     level.wait(140);
     EXPECT_EQ(level.game.exists(o_whiteblockmove), turns) << row;
   }
+}
+
+TEST(Platforms, BearATroopAndTurnAtOneInTheirWay) {
+  Level borne("place o_enemyplayer 64 0\nplace o_blueblockmove 74 32\n");
+  borne.wait(30);
+  EXPECT_NEAR(borne.the(o_enemyplayer).y, 0, 1);
+
+  Level blocked("a = o_enemyplayer\ngrid\na..-\nW...\n");
+  blocked.wait(140);
+  EXPECT_GT(blocked.the(o_whiteblockmove).x, 96);
 }
 
 TEST(Platforms, StandStillInsideABlock) {

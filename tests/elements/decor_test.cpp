@@ -1,4 +1,4 @@
-#include "elements/level.h"
+#include "support/level.h"
 
 namespace zephlin {
 namespace {
@@ -9,7 +9,7 @@ TEST(Decor, TheBackgroundSettingsSpareOnlyTheEditorsScenery) {
          {o_spikebackground, o_redblockbackgroundslope, o_lightbeamspawner, o_towerbackground, o_backround1}) {
       Level level;
       level.game.settings.backround = level.game.settings.blockbackgroundsettings = false;
-      level.enterAs(room, fmt::format("place {} 64 64\n", kind.text()));
+      level.enter(room, fmt::format("place {} 64 64\n", kind.text()));
       EXPECT_EQ(level.game.exists(kind), room == r_leveleditor && kind != o_backround1) << kind.text();
     }
   }

@@ -1,18 +1,33 @@
-#include "core/editor_hooks.h"
-#include "elements/level.h"
+#include "support/level.h"
 
 namespace zephlin {
 namespace {
 
+/// Stands under the pointer for as long as it exists.
+class Eraser : public Instance {
+ public:
+  Eraser() { hitbox = Rect::around({}, 4); }
+  void step(Game& game) override { moveTo(game.mouse()); }
+};
+
+const GameContent& contentWithEraser() {
+  static const auto content = contentWith([](Kinds& kinds) { kinds.add<Eraser>(o_deleteblock); });
+  return *content;
+}
+
 /// The editor's room with one element in it.
 class Bench : public Level {
  public:
-  explicit Bench(Kind kind, BuildPage page = BuildPage::elements) {
+  explicit Bench(Kind kind, BuildPage page = BuildPage::elements) : Level(contentWithEraser()) {
     game.editor.LEBuild = page;
-    enterAs(r_leveleditor, fmt::format("place {} 64 64\n", kind.text()));
+    enter(r_leveleditor, fmt::format("place {} 64 64\n", kind.text()));
   }
 
   void clickElement(MouseButton button = MouseButton::left) { click({80, 76}, button); }
+  void erase(Vec2 at = {80, 78}) {
+    game.ensure(o_deleteblock);
+    move(at);
+  }
 };
 
 TEST(Editing, AMiddleClickPicksTheCatalogueNumberOnTheElementsOwnPage) {
@@ -58,20 +73,67 @@ TEST(Editing, AClickWithTheRightToolChangesTheKindWithinItsFamily) {
   }
 }
 
-TEST(Editing, TheEraserTakesOnlyWhatIsOnThePage) {
+TEST(Editing, TheEraserTakesEveryStoredKindOnItsOwnPageOnly) {
   using enum BuildPage;
-  for (const auto& [kind, own] : {std::pair{o_redblock, elements},
-                                  {o_specialcoin, elements},
-                                  {o_torch, elements},
-                                  {o_redblockbackground, background},
-                                  {o_lava, liquids}}) {
-    for (BuildPage page : {elements, background, liquids}) {
-      Bench bench(kind, page);
-      static_cast<Placeable&>(bench.the(kind)).touchedByEraser(bench.game);
-      EXPECT_EQ(bench.game.exists(kind), page != own) << kind.text();
-      EXPECT_EQ(bench.game.exists(o_deleteblockanimation), page == own && kind == o_redblock) << kind.text();
+  const Kinds& kinds = contentWithEraser().kinds;
+  for (Kind group : {o_leveleditorloadplacement, o_anyitem, o_movingplatforms})
+    for (int member : kinds[kinds.indexOf(group)].members) {
+      const Kind kind = kinds[member].name;
+      const BuildPage own = kinds.countsAs(kind, o_anybackgroundblock) ? background
+                            : kinds.countsAs(kind, o_allliquids)       ? liquids
+                                                                       : elements;
+      for (BuildPage page : {elements, background, liquids}) {
+        Bench bench(kind, page);
+        bench.erase();
+        EXPECT_EQ(bench.game.exists(kind), page != own && kind != o_doublejumpitem) << kind.text();
+      }
     }
+}
+
+TEST(Editing, WhatIsErasedLeavesItsOwnTrace) {
+  struct Case {
+    Kind kind;
+    Sound sound;
+    Kind trace;
+  };
+  for (const auto& [kind, sound, trace] : {Case{o_redblock, snd_shooter, o_deleteblockanimation},
+                                           {o_box, snd_shooter, {}},
+                                           {o_key, snd_key, {}},
+                                           {o_specialcoin, snd_coin, o_itemstar},
+                                           {o_portalpurpleopen, snd_portal, o_itemstar},
+                                           {o_bluespiral, snd_pickup, o_bluepickup},
+                                           {o_torch, snd_torch, o_yellowpickup},
+                                           {o_player, snd_dead, o_playerdeadLE}}) {
+    Bench bench(kind);
+    bench.game.settings.itempar = false;
+    bench.erase();
+    EXPECT_FALSE(bench.game.exists(kind)) << kind.text();
+    EXPECT_TRUE(bench.game.audio.playing(sound)) << kind.text();
+    EXPECT_EQ(bench.game.instanceCount() > 1, bool(trace)) << kind.text();
+    EXPECT_TRUE(!trace || bench.game.exists(trace)) << kind.text();
+    EXPECT_EQ(bench.game.run.deaths, 0);
   }
+}
+
+TEST(Editing, TheEraserFindsAOneWayBlockThatThePlayerHasSwitchedOff) {
+  Bench bench(o_onewayupblock);
+  bench.game.create(o_player, 200, 200);
+  bench.wait();
+  ASSERT_FALSE(bench.the(o_onewayupblock).collidable);
+  bench.erase();
+  EXPECT_FALSE(bench.game.exists(o_onewayupblock));
+}
+
+TEST(Editing, ATorchTakenInThePlayTestIsCarriedUntilWater) {
+  Level level;
+  level.enter(r_leveleditor, "place o_water 192 0 size 64 64\ngrid\n........\nP!......\nWWWWWWWW\n");
+  level.tap(vk_right, 20);
+  EXPECT_EQ(level.the(o_torchLEfollow).position(), level.player().position() + (Vec2{13, 4}));
+  EXPECT_EQ(level.player().torchcount, 1);
+  level.tap(vk_right, 30);
+  level.wait(45);
+  EXPECT_EQ(level.player().torchcount, 0);
+  EXPECT_FALSE(level.game.exists(o_torchLEfollow));
 }
 
 TEST(Editing, LiveCopiesMadeAtTheOriginVanishSilently) {

@@ -1,4 +1,4 @@
-#include "elements/level.h"
+#include "support/level.h"
 
 namespace zephlin {
 namespace {
@@ -19,6 +19,7 @@ TEST(Pickups, AreTakenOnceWithTheirSoundAndCounted) {
                                              {o_specialcoin, snd_coin, &Statistics::totalcoins}}) {
     Level level(fmt::format("a = {}\ngrid\nPa..\nWWWW\n", kind.text()));
     level.tap(vk_right, 4);
+    EXPECT_EQ(level.game.audio.gain(sound), level.game.settings.soundvolume) << kind.text();
     EXPECT_FALSE(level.game.exists(kind)) << kind.text();
     EXPECT_TRUE(level.game.audio.playing(sound)) << kind.text();
     EXPECT_EQ(level.game.stats.*counter, 1) << kind.text();
@@ -40,13 +41,23 @@ TEST(Pickups, OpenTheirOwnGates) {
   }
 }
 
-TEST(Pickups, ASpiralWaitsToBeUsed) {
-  Level level("grid\nP9\nWW\n");
-  level.tap(vk_right, 8);
-  EXPECT_EQ(level.game.run.color, ColorCode::red);
-  level.tap(kInteractKey);
-  EXPECT_EQ(level.game.run.color, ColorCode::blue);
-  EXPECT_FALSE(level.game.exists(o_bluespiral));
+TEST(Pickups, AMultiplayerPlayerAndHisBulletTakeOnlySomeAndCountNone) {
+  const auto content = contentWith([](Kinds& kinds) {
+    for (Kind kind : {o_playerMU, o_playerbulletMU}) kinds.add<Body>(kind).sprite(s_playerred);
+  });
+  for (const auto& [toucher, kind, taken] : {std::tuple{o_playerMU, o_reditem, true},
+                                             {o_playerMU, o_speed5, true},
+                                             {o_playerMU, o_key, true},
+                                             {o_playerMU, o_speed10, false},
+                                             {o_playerMU, o_gravity05, false},
+                                             {o_playerbulletMU, o_boxwithammo, true},
+                                             {o_playerbulletMU, o_boxwithinfiniteammo, false}}) {
+    Level level(*content);
+    level.enterLayout(fmt::format("place {} 64 64\nplace {} 64 64\n", toucher.text(), kind.text()));
+    level.wait();
+    EXPECT_NE(level.game.exists(kind), taken) << kind.text();
+    EXPECT_TRUE(level.game.stats == Statistics{}) << kind.text();
+  }
 }
 
 TEST(Coins, TheFiveThousandthUnlocksAndSavesTheGoldSkin) {
@@ -128,7 +139,7 @@ TEST(Doors, AreWithheldUntilTheBossIsBeaten) {
   for (bool beaten : {false, true}) {
     Level level;
     level.game.run.boss[2] = beaten;
-    level.enterAs(r_boss2, "place o_door 64 64\n");
+    level.enter(r_boss2, "place o_door 64 64\n");
     EXPECT_EQ(level.game.exists(o_door), beaten);
   }
 }

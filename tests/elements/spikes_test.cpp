@@ -1,4 +1,4 @@
-#include "elements/level.h"
+#include "support/level.h"
 
 namespace zephlin {
 namespace {

@@ -1,27 +1,19 @@
 #include "player/player.h"
 
-#include <gmock/gmock.h>
-
 #include "core/saves.h"
-#include "player/colors.h"
-#include "playtest/harness.h"
-#include "support/printers.h"
+#include "support/level.h"
 
 namespace zephlin {
 namespace {
 
-constexpr int kJump = 'Z', kInteract = 'X', kRestart = 'R';
-
 /// A game in a small room. Its grid starts ten cells down, so that there is sky to jump into.
-struct Scene : Harness {
+struct Scene : Level {
   explicit Scene(const std::string& rows, const std::string& header = "", int rate = 60) {
     setRate(rate);
     std::string sky;
     for (int row = 0; row < 10; ++row) sky += std::string(rows.find('\n'), '.') + "\n";
     enterLayout(header + "\ngrid\n" + sky + rows);
   }
-  Player& player() { return *thePlayer(game); }
-  bool alive() const { return game.exists(o_player); }
 };
 
 TEST(Movement, JumpsAsHighAndAsFarAsTheLevelsExpectAtEveryRate) {
@@ -36,7 +28,7 @@ TEST(Movement, JumpsAsHighAndAsFarAsTheLevelsExpectAtEveryRate) {
       run.wait(rate);
       const Vec2 start = run.player().position();
       run.hold(vk_right);
-      run.tap(kJump);
+      run.tap(kJumpKey);
       double top = start.y;
       run.waitUntil([&] { return top = std::min(top, run.player().y), onSolidGround(run.game, run.player()); });
       EXPECT_NEAR(start.y - top, rise + 7, 9);
@@ -48,7 +40,7 @@ TEST(Movement, StopsAtWallsAndPassesOneWayBlocksOneWay) {
   Scene run("..===.\n..P..W\nWWWWWW\n");
   run.tap(vk_right, 40);
   EXPECT_EQ(run.player().x, 128);
-  run.tap(kJump);
+  run.tap(kJumpKey);
   run.wait(60);
   EXPECT_EQ(roundHalfUp(run.player().y), 288);
 }
@@ -63,21 +55,42 @@ TEST(Movement, SlidesOnIceAndKeepsSlidingThroughAJump) {
   Scene run("P...................\nIIIIIIIIIIIIIIIIIIII\n");
   run.tap(vk_right, 40);
   EXPECT_NEAR(run.player().hsp, 1.9, 1e-9);
-  run.tap(kJump);
+  run.tap(kJumpKey);
   run.wait(10);
   EXPECT_NEAR(run.player().hsp, 1.3, 1e-9);
 }
 
 TEST(Movement, ADoubleJumpNeedsAFreshPress) {
   Scene run("+\n.\nP\nW\n");
-  run.hold(kJump);
+  run.hold(kJumpKey);
   run.wait(25);
   EXPECT_TRUE(run.player().doublejump);
-  run.release(kJump);
+  run.release(kJumpKey);
   run.wait();
-  run.tap(kJump);
+  run.tap(kJumpKey);
   EXPECT_FALSE(run.player().doublejump);
   EXPECT_EQ(run.player().vsp, -9.5);
+}
+
+TEST(Movement, NeverFallsThroughAFloorAtAnyRate) {
+  for (int rate : kFrameRates) {
+    Level run;
+    run.setRate(rate);
+    run.enterLayout("size 1024 6000\nplace o_player 0 0\nplace o_whiteblock 0 5000\n");
+    run.player().grv = gravity::high;
+    run.wait(4 * rate);
+    EXPECT_EQ(roundHalfUp(run.player().y), 4968) << rate;
+  }
+}
+
+TEST(Movement, AnOxygenBubbleBuysTimeUpToAFullBreath) {
+  for (auto [before, after] : {std::pair{100, 449}, {400, 500}}) {
+    Scene run("P\nW\n", "place o_water 0 300 size 64 64\nplace o_oxygenitem 0 320");
+    run.player().breath = before;
+    run.wait();
+    EXPECT_EQ(run.player().breath, after);
+    EXPECT_EQ(run.game.stats.totaloxygenpickups, 1);
+  }
 }
 
 TEST(Movement, DrownsOnThe501stFrame) {
@@ -90,14 +103,25 @@ TEST(Movement, DrownsOnThe501stFrame) {
 
 TEST(Flight, KeepsTheMaskThroughAColourChangeAndGlidesOut) {
   Scene run("a..y....n......\n", "a = o_zerogravity\nn = o_gravity15\nplace o_player 0 320");
-  run.hold(kJump);
+  run.hold(kJumpKey);
   ASSERT_TRUE(run.waitUntil([&] { return run.game.run.color == ColorCode::yellow; }));
   EXPECT_EQ(run.game.bounds(run.player()).centre().x, roundHalfUp(run.player().x));
   ASSERT_TRUE(run.waitUntil([&] { return !run.player().zerogrv; }));
-  run.release(kJump);
+  run.release(kJumpKey);
   run.wait(3);
   EXPECT_GT(run.player().hsp, 5);
   EXPECT_EQ(run.game.bounds(run.player()).left, roundHalfUp(run.player().x));
+}
+
+TEST(Flight, TurnsBrakesAndIsPushedBackByABlock) {
+  Scene run("........W\na.......W\n........W\n", "a = o_zerogravity\nplace o_player 0 352");
+  run.hold(kJumpKey);
+  EXPECT_FALSE(run.waitUntil([&] { return run.game.bounds(run.player()).right > 266; }, 170));
+  EXPECT_NEAR(run.player().speed, 3.2, 0.05);
+  run.tap(vk_left, 30);
+  EXPECT_EQ(run.player().direction, 90);
+  run.tap(kInteractKey, 56);
+  EXPECT_NEAR(run.player().speed, 0, 0.06);
 }
 
 TEST(ContactRules, DecideWhoSurvives) {
@@ -143,7 +167,7 @@ TEST(Pickups, ASpiralWaitsForInteract) {
   Scene run("P7W\nWWW\n");
   run.tap(vk_right, 20);
   EXPECT_EQ(run.game.run.color, ColorCode::red);
-  run.tap(kInteract);
+  run.tap(kInteractKey);
   EXPECT_EQ(run.game.run.color, ColorCode::yellow);
   EXPECT_FALSE(run.game.exists(o_yellowspiral));
 }
@@ -151,7 +175,7 @@ TEST(Pickups, ASpiralWaitsForInteract) {
 TEST(Pickups, APressUsesOnlyTheNearestOfTwoSpirals) {
   Scene run("P77.\nWWWW\n");
   run.tap(vk_right, 10);
-  run.tap(kInteract);
+  run.tap(kInteractKey);
   ASSERT_EQ(run.game.count(o_yellowspiral), 1);
   EXPECT_EQ(run.game.first(o_yellowspiral)->x, 64);
 }
@@ -192,14 +216,39 @@ TEST(Death, CountsOnceTakesBackTheCoinAndRestartsAtTheCheckpoint) {
   EXPECT_TRUE(run.game.exists(o_gunequipped));
 }
 
+TEST(Death, TheEasyCheatSparesHimAllButLavaAndTheVoid) {
+  for (auto [rows, counter] :
+       {std::pair{"P^X2a\nYYYYY\n", &Statistics::totallavadeaths}, {"P^X2.\nYYYY.\n", &Statistics::totalvoiddeaths}}) {
+    Scene run(rows, "a = o_lava size 32 32");
+    run.game.cheat.easy = true;
+    EXPECT_FALSE(run.survives(vk_right, 120));
+    EXPECT_EQ(run.game.stats.*counter, 1);
+    EXPECT_EQ(run.game.stats.totaldeaths, 1);
+  }
+}
+
+TEST(Death, TheLastLifeSettlesAnEndlessRunOnce) {
+  Level run;
+  Game& game = run.game;
+  game.mode.endless = true;
+  game.run = {.deaths = 4, .hardmodelives = {5}};
+  game.endlessrun.endlesslevel = 12;
+  game.online.creditsmultiplier = 1;
+  run.playAs(r_lvl1, kPlayerOnALedge);
+  run.tap(kRestartKey);
+  EXPECT_EQ(game.room(), r_hardmodedeathroom);
+  ASSERT_TRUE(run.waitUntil([&] { return game.room() == r_gameoverscreen; }));
+  EXPECT_EQ(game.stats.creditscurrency, 6);
+  EXPECT_EQ(game.records.newendlesslevelhighscore, 12);
+}
+
 TEST(Death, InThePlayTestTheSpawnerBringsHimBackUncounted) {
-  Harness run;
+  Level run;
   run.game.editor.LEMode = EditorMode::play;
   run.game.editor.defaultcolorLE = ColorCode::green;
-  run.game.enterRoom(
-      run.game.defineRoom(run.game.rooms().parse("r_leveleditor", "a = o_playerspawner\ngrid\n.a\n.G\n", "")));
+  run.enter(r_leveleditor, "a = o_playerspawner\ngrid\n.a\n.G\n");
   run.wait(5);
-  run.tap(kRestart);
+  run.tap(kRestartKey);
   EXPECT_TRUE(run.game.exists(o_playerdeadLE));
   run.wait(30);
   EXPECT_TRUE(run.game.exists(o_player));
@@ -208,11 +257,11 @@ TEST(Death, InThePlayTestTheSpawnerBringsHimBackUncounted) {
 }
 
 TEST(Exit, LeadsOnAndExtendsTheTimeLimit) {
-  Harness run;
+  Level run;
   run.game.mode = {.hardmode = true, .hardmodedifficulty = 6};
   run.game.run.time = 45;
   run.game.checkpoint.checkpointGRV = gravity::low;
-  run.game.enterRoom(run.game.defineRoom(run.game.rooms().parse("r_lvl1", "grid\n...\nP.D\nRRR\n", "")));
+  run.enter(r_lvl1, "grid\n...\nP.D\nRRR\n");
   run.hold(vk_right);
   ASSERT_TRUE(run.waitUntil([&] { return run.game.room() != r_lvl1; }));
   EXPECT_EQ(run.game.room(), run.game.rooms().neighbour(r_lvl1, 1));
@@ -222,17 +271,33 @@ TEST(Exit, LeadsOnAndExtendsTheTimeLimit) {
   EXPECT_EQ(run.game.checkpoint, Checkpoint());
 }
 
-TEST(Gun, FiresAheadWhileAmmunitionLasts) {
-  Scene run("Pa.....$.W\nWWWWWWWWWW\n", "a = o_gun");
-  run.tap(vk_right, 10);
-  EXPECT_EQ(run.game.run.gunammo, 16);
-  run.game.run.gunammo = 1;
-  run.tap(kInteract);
-  EXPECT_TRUE(run.game.audio.playing(snd_noammo));
-  run.tap(kInteract);
-  EXPECT_EQ(run.game.count(o_playerbullet), 1);
-  run.wait(40);
-  EXPECT_FALSE(run.game.exists(o_box) || run.game.exists(o_playerbullet));
+TEST(Exit, IsNotReachedByOneWhoDiesInTheDoorway) {
+  Level run;
+  run.enter(r_lvl1, "place o_player 0 32\nplace o_door 0 0\nplace o_spike 0 32\n");
+  run.wait(5);
+  EXPECT_EQ(run.game.room(), r_lvl1);
+  EXPECT_EQ(run.game.stats.totallevelcompleted, 0);
+}
+
+TEST(Exit, VerifiesAPlayTestOnceTheKeysAreTaken) {
+  Level run;
+  run.game.editor.LEMode = EditorMode::play;
+  run.enter(r_leveleditor, "grid\n....\nPD.k\nWWWW\n");
+  ASSERT_TRUE(run.survives(vk_right, 24));
+  EXPECT_FALSE(run.survives(vk_left, 24));
+  EXPECT_TRUE(run.game.editor.LEVerified);
+  EXPECT_EQ(run.game.editor.LEMode, EditorMode::build);
+}
+
+TEST(Exit, TurnsTheCalendarsPageAfterItsLastDay) {
+  Level run;
+  run.game.mode.calendar = true;
+  run.game.calendar = {.calendarweek = 4, .calendarday = 28};
+  run.enter(r_lvl1, "place o_player 0 32\nplace o_door 0 0\n");
+  run.wait();
+  const CalendarState& date = run.game.calendar;
+  EXPECT_EQ(std::tuple(date.calendarmonth, date.calendarweek, date.calendarday), std::tuple(2, 1, 1));
+  EXPECT_TRUE(date.calendardayrequired[7]);
 }
 
 TEST(Controls, ThePadAndTheTouchButtonsSteerToo) {
@@ -255,22 +320,6 @@ TEST(Controls, ThePadAndTheTouchButtonsSteerToo) {
   finger.contact.set(false);
   touch.wait(5);
   EXPECT_EQ(thePlayer(touch.game)->x, 20);
-}
-
-TEST(Looks, NoSkinHatOrItemChangesHowHeMoves) {
-  for (int skin = 0; skin < kSkinCount; ++skin) {
-    Harness run;
-    run.game.cosmetics.skinselected = skin;
-    run.game.cosmetics.hatselected = skin % (kHatCount + 1);
-    run.game.cosmetics.itemselected = skin % (kItemCount + 1);
-    run.game.settings.playerpar = 2;
-    run.enterLayout("a = o_zerogravity\ngrid\nP.y.g.b.w.a\nWWWWWWWWWWW\n");
-    run.tap(vk_right, 90);
-    EXPECT_EQ(run.game.bounds(*thePlayer(run.game)).centre(), (Vec2{308, 16})) << skin;
-    EXPECT_EQ(run.game.random, Harness().game.random) << skin;
-    run.tap(kRestart);
-    EXPECT_NEAR(run.game.first(o_playerdead)->x, 292, 6) << skin;
-  }
 }
 
 }  // namespace

@@ -1,23 +1,16 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
 #include "player/player.h"
-#include "playtest/harness.h"
-#include "support/printers.h"
+#include "support/stage.h"
 
 namespace zephlin {
 
 /// A small room to play in.
-class Level : public Harness {
+class Level : public Stage {
  public:
+  using Stage::Stage;
   Level() = default;
   explicit Level(std::string_view layout) { enterLayout(layout); }
-
-  /// Enters a layout that goes by the name of another room.
-  void enterAs(Room room, std::string_view layout) {
-    game.enterRoom(game.defineRoom(game.rooms().parse(std::string(room.text()), layout, "the layout")));
-  }
 
   Instance& the(Kind kind) {
     Instance* found = game.first(exactly(kind));
@@ -46,5 +39,6 @@ class Level : public Harness {
 
 inline constexpr int kJumpKey = 'Z';
 inline constexpr int kInteractKey = 'X';
+inline constexpr int kRestartKey = 'R';
 
 }  // namespace zephlin
