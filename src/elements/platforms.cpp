@@ -55,7 +55,7 @@ class Platform : public Cubic<Placeable> {
   }
 
   Cube cube(Game&) const override {
-    return {colorCube(color_, *this).side, art().face, 0, {kCell, kCell / 2}, {}, art().nearOnly};
+    return {colorCube(color_, *this).side, art().face, 0, {kCell * image_xscale, kCell / 2}, {}, art().nearOnly};
   }
 
  private:

@@ -12,7 +12,7 @@ namespace {
 class PathGuide : public Guide {
  public:
   PathGuide(Game& start, const Variant& variant, std::vector<Waypoint> waypoints)
-      : chart_(start), variant_(variant), waypoints_(std::move(waypoints)) {
+      : chart_(start), variant_(variant), waypoints_(std::move(waypoints)), keysAtStart_(start.count(o_key)) {
     for (Kind kind : {o_anyitem, o_key, o_specialcoin})
       for (const Instance* pickup : start.all(kind)) pickups_.push_back(pickup->id());
   }
@@ -27,7 +27,10 @@ class PathGuide : public Guide {
     auto [field, fresh] = fields_.try_emplace(stage);
     if (fresh) field->second = chart_.distancesTo(game, targets(game, passed));
 
-    const int errands = static_cast<int>(waypoints_.size()) - passed + game.count(o_key) + coinsLeft(game);
+    // Where the last key shuts blocks, keys may have to be left lying, and the waypoints say until when.
+    const int ahead = static_cast<int>(waypoints_.size()) - passed;
+    const int keysLeft = ahead > 0 && game.exists(o_lockedblock) ? keysAtStart_ : game.count(o_key);
+    const int errands = ahead + keysLeft + coinsLeft(game);
     return {errands * kErrandCost + chart_.read(field->second, thePlayer(game)->centre(), game.run.color), stage};
   }
 
@@ -53,6 +56,7 @@ class PathGuide : public Guide {
   Chart chart_;
   Variant variant_;
   std::vector<Waypoint> waypoints_;
+  int keysAtStart_;
   std::vector<InstanceId> pickups_;
   std::unordered_map<std::uint64_t, Chart::Field> fields_;
 };

@@ -1,7 +1,7 @@
 #include "solve/trial.h"
 
 #include <algorithm>
-#include <cmath>
+#include <set>
 
 namespace zephlin {
 namespace {
@@ -35,6 +35,21 @@ bool changesLayout(Room room, const Variant& variant, const Variant& base = {}) 
   });
 }
 
+/// The layouts between no mercy and full mercy, each at the fewest deaths that give it.
+void addPartialMercies(Room room, std::vector<Variant>& variants) {
+  std::set<int> thresholds;
+  for (const Placement& placement : sharedContent().rooms.layout(room).placements)
+    for (const SetupStep& step : placement.setup)
+      for (const auto& tests : step.condition.alternatives)
+        for (const Condition::Test& test : tests)
+          thresholds.insert(static_cast<int>(test.value) + (test.relation == '>' ? 1 : 0));
+  for (int deaths : thresholds) {
+    const Variant partial{.name = "mercy" + std::to_string(deaths), .deaths = deaths};
+    if (changesLayout(room, partial, {.deaths = deaths - 1}) && changesLayout(room, partial, {.deaths = kManyDeaths}))
+      variants.push_back(partial);
+  }
+}
+
 bool isSecretRoom(Room room) { return room.isAnyOf(r_easteregg1, r_easteregg2); }
 
 }  // namespace
@@ -61,6 +76,7 @@ std::vector<Variant> variantsOf(Room room) {
   const Variant endless{.name = "endless", .endless = true}, mercy{.name = "mercy", .deaths = kManyDeaths};
   if (room.text().starts_with("r_lvl") && changesLayout(room, endless)) variants.push_back(endless);
   if (changesLayout(room, mercy)) variants.push_back(mercy);
+  addPartialMercies(room, variants);
   const Variant gentle{.name = "hard1", .hardmodedifficulty = 1};
   if (changesLayout(room, gentle, {.hardmodedifficulty = 2})) variants.push_back(gentle);
   for (int flag = 1; flag <= placedCount(room, o_checkpointflag); ++flag)
