@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""Measures launch time and peak memory against a bare window, and the installed size.
+
+Usage: bench/launch.py BUILD_FOLDER [ROOM...], after building the target `bench`. It needs a display; xvfb-run will do.
+"""
+
+import os
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+LAUNCHES = 15
+ROOMS = Path(__file__).resolve().parent.parent / "assets/rooms"
+
+
+def run(command, **environment):
+    """Starts a program as a new user. Gives the seconds until it says it is done, and its peak MiB by then."""
+    with tempfile.TemporaryDirectory() as home:
+        environment = os.environ | environment | {"XDG_DATA_HOME": home, "ALSOFT_DRIVERS": "null"}
+        start = time.perf_counter()
+        with subprocess.Popen(command, stdout=subprocess.PIPE, env=environment) as process:
+            if process.stdout.readline() != b"done\n":
+                sys.exit(f"{command[0]} failed")
+            seconds = time.perf_counter() - start
+            peak = re.search(r"VmHWM:\s*(\d+)", Path(f"/proc/{process.pid}/status").read_text())
+            process.kill()
+    return seconds, peak and int(peak[1]) / 1024
+
+
+def report_launch(build):
+    def launch(program):
+        return run([build / program], LD_PRELOAD=build / "first_picture.so")[0]
+
+    pairs = [(launch("bare_window"), launch("zephlin")) for _ in range(LAUNCHES)]
+    bare, game = map(statistics.median, zip(*pairs))
+    print(f"first frame: {game * 1000:.0f} ms, {game / bare:.2f} times a bare window's {bare * 1000:.0f} ms (at most 2)")
+
+
+def hungriest_levels():
+    """The largest level with fog, with a liquid and of all."""
+    texts = {path.stem: path.read_text() for path in ROOMS.rglob("r_lvl*.room")}
+    largest_first = sorted(texts, key=lambda name: -len(texts[name]))
+    firsts = (next((name for name in largest_first if kind in texts[name]), None)
+              for kind in ("o_foggenerator", "o_water", ""))
+    return [name for name in dict.fromkeys(firsts) if name]
+
+
+def report_memory(build, rooms):
+    bare = run([build / "bare_window"])[1]
+    for room in rooms:
+        game = run([build / "tour", "r_gamemode", room])[1]
+        print(f"peak memory in {room}: {game:.1f} MiB, {game - bare:.1f} above a bare window's {bare:.1f} (at most 60)")
+
+
+def report_size(build):
+    with tempfile.TemporaryDirectory() as prefix:
+        subprocess.run(["cmake", "--install", build, "--prefix", prefix, "--strip"], check=True, capture_output=True)
+        size = sum(path.stat().st_size for path in Path(prefix).rglob("*") if path.is_file())
+    print(f"installed size: {size / 1e6:.1f} MB (under 80)")
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    build = Path(sys.argv[1]).resolve()
+    report_launch(build)
+    report_memory(build, sys.argv[2:] or hungriest_levels())
+    report_size(build)
+
+
+if __name__ == "__main__":
+    main()
