@@ -22,7 +22,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# OpenGL is loaded while the game runs, so the search for linked libraries does not find it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS libgl1)
+# OpenGL and curl are loaded while the game runs, so the search for linked libraries does not find them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libcurl4")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, xfonts-base | zenity")
 include(CPack)

@@ -131,6 +131,12 @@ class Tower : public Backdrop {
     x += sign(image_speed) * kPixelsPerSecond / game.settings.maxfps;
   }
 
+  void draw(Game& game) override {
+    const double storey = game.assets()[sprite_index].height;
+    for (double top = 0; top < kScreenHeight; top += storey)
+      game.draw.sprite(sprite_index, image_index, x, y + top, style());
+  }
+
  private:
   static constexpr double kOvershoot = 1000;
   static constexpr double kPixelsPerSecond = 144;
@@ -189,7 +195,7 @@ void addDecor(Kinds& kinds) {
       .field("timer", &LightBeamSpawner::timer)
       .field("originaltimer", &LightBeamSpawner::originaltimer);
   kinds.add<LightBeam>(o_lightbeambackgroundhorizontal).in(o_allbackgrounds).depth(8999);
-  kinds.add<Tower>(o_towerbackground).in(o_allbackgrounds).depth(62);
+  kinds.add<Tower>(o_towerbackground).in(o_allbackgrounds).depth(62).pureDraw();
   kinds.add<Painting>(o_backround1).depth(100).pureDraw();
   kinds.add<FlickeringStar>(o_flickeringstar).depth(-100);
   kinds.add<Mascot>(o_hqreddie).depth(10);

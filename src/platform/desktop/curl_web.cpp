@@ -1,6 +1,5 @@
 #include "platform/desktop/curl_web.h"
 
-#include <curl/curl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
@@ -9,6 +8,8 @@
 #include <mutex>
 #include <thread>
 #include <utility>
+
+#include "platform/desktop/curl_library.h"
 
 namespace zephlin {
 namespace {
@@ -34,20 +35,19 @@ bool onANetwork() {
 class Transfer {
  public:
   Transfer(WebRequest id, const std::string& url, WebLimits limits) : id_(id), bodyLimit_(limits.bodyBytes) {
-    CURL* curl = handle();
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl().easy_setopt(handle(), CURLOPT_URL, url.c_str());
+    curl().easy_setopt(handle(), CURLOPT_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(handle(), CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl().easy_setopt(handle(), CURLOPT_FOLLOWLOCATION, 1L);
+    curl().easy_setopt(handle(), CURLOPT_MAXREDIRS, kMostRedirects);
+    curl().easy_setopt(handle(), CURLOPT_SSL_VERIFYPEER, 1L);
+    curl().easy_setopt(handle(), CURLOPT_SSL_VERIFYHOST, 2L);
+    curl().easy_setopt(handle(), CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeout.count()));
+    curl().easy_setopt(handle(), CURLOPT_NOSIGNAL, 1L);
     // Giving up on a transfer must not wait for a name lookup that hangs.
-    curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Transfer::append);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+    curl().easy_setopt(handle(), CURLOPT_QUICK_EXIT, 1L);
+    curl().easy_setopt(handle(), CURLOPT_WRITEFUNCTION, &Transfer::append);
+    curl().easy_setopt(handle(), CURLOPT_WRITEDATA, this);
   }
   Transfer(Transfer&&) = delete;
 
@@ -55,7 +55,7 @@ class Transfer {
 
   WebReply finish(CURLcode result) {
     long code = 0;
-    curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &code);
+    curl().easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &code);
     if (result != CURLE_OK || code == 0) return {id_, WebReply::kFailed, {}};
     return {id_, code / 100 == 2 ? 0 : static_cast<int>(code), std::move(body_)};
   }
@@ -68,7 +68,7 @@ class Transfer {
     return count;
   }
 
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), &curl_easy_cleanup};
+  std::unique_ptr<CURL, void (*)(CURL*)> handle_{curl().easy_init(), curl().easy_cleanup};
   WebRequest id_;
   std::size_t bodyLimit_;
   std::string body_;
@@ -79,26 +79,26 @@ class Transfer {
 class CurlWeb::Transfers {
  public:
   Transfers() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_ = curl_multi_init();
+    curl().global_init(CURL_GLOBAL_DEFAULT);
+    multi_ = curl().multi_init();
     worker_ = std::jthread([this](const std::stop_token& stop) { run(stop); });
   }
 
   ~Transfers() {
     worker_.request_stop();
-    curl_multi_wakeup(multi_);
+    curl().multi_wakeup(multi_);
     worker_.join();
-    for (const Transfer& transfer : running_) curl_multi_remove_handle(multi_, transfer.handle());
+    for (const Transfer& transfer : running_) curl().multi_remove_handle(multi_, transfer.handle());
     running_.clear();
     waiting_.clear();
-    curl_multi_cleanup(multi_);
-    curl_global_cleanup();
+    curl().multi_cleanup(multi_);
+    curl().global_cleanup();
   }
 
   void add(WebRequest id, const std::string& url, WebLimits limits) {
     const std::scoped_lock lock(mutex_);
     waiting_.emplace_back(id, url, limits);
-    curl_multi_wakeup(multi_);
+    curl().multi_wakeup(multi_);
   }
 
   std::vector<WebReply> takeFinished() {
@@ -111,16 +111,17 @@ class CurlWeb::Transfers {
     while (!stop.stop_requested()) {
       startWaiting();
       int active = 0;
-      curl_multi_perform(multi_, &active);
-      while (const CURLMsg* done = curl_multi_info_read(multi_, &active)) finish(done->easy_handle, done->data.result);
-      curl_multi_poll(multi_, nullptr, 0, kIdleMilliseconds, nullptr);
+      curl().multi_perform(multi_, &active);
+      while (const CURLMsg* done = curl().multi_info_read(multi_, &active))
+        finish(done->easy_handle, done->data.result);
+      curl().multi_poll(multi_, nullptr, 0, kIdleMilliseconds, nullptr);
     }
   }
 
   void startWaiting() {
     const std::scoped_lock lock(mutex_);
     waiting_.remove_if([this](Transfer& transfer) {
-      const bool refused = curl_multi_add_handle(multi_, transfer.handle()) != CURLM_OK;
+      const bool refused = curl().multi_add_handle(multi_, transfer.handle()) != CURLM_OK;
       if (refused) finished_.push_back(transfer.finish(CURLE_FAILED_INIT));
       return refused;
     });
@@ -130,7 +131,7 @@ class CurlWeb::Transfers {
   void finish(CURL* handle, CURLcode result) {
     const auto transfer = std::ranges::find(running_, handle, &Transfer::handle);
     WebReply reply = transfer->finish(result);
-    curl_multi_remove_handle(multi_, handle);
+    curl().multi_remove_handle(multi_, handle);
     running_.erase(transfer);
     const std::scoped_lock lock(mutex_);
     finished_.push_back(std::move(reply));
@@ -156,6 +157,10 @@ WebRequest CurlWeb::web_get(const std::string& url) {
   if (url.starts_with('/')) {
     const auto body = localWebAnswer(url, today_());
     replies_.push_back({id, body ? 0 : WebReply::kFailed, body.value_or("")});
+    return id;
+  }
+  if (!curl().complete) {
+    replies_.push_back({id, WebReply::kFailed, {}});
     return id;
   }
   if (!transfers_) transfers_ = std::make_unique<Transfers>();

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -47,6 +48,12 @@ std::string writableFolder(const Identity& identity) {
   const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath(identity.maker, identity.title), SDL_free);
   if (!path) fail("The folder for saved games cannot be made.\n\n", SDL_GetError());
   return path.get();
+}
+
+/// Left to itself, the allocator raises this limit as large pictures come and go, and then keeps their memory.
+void returnLargeBlocksWhenFreed() {
+  constexpr int kLargeBlock = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 }
 
 ErrorRecord recordOf(const std::exception& error, const Engine& engine) {
@@ -97,6 +104,7 @@ class Desktop::Loop {
     // Gamepads and sound are slow to start, so the first picture does not wait for them.
     pads_.emplace(SDL_INIT_GAMECONTROLLER);
     SoundOutput sound(engine_.assets(), world_.folder);
+    malloc_trim(0);  // What the shader compiler has left behind.
     while (!engine_.window.quit) {
       sound.follow(engine_.audio);
       pacer_.waitForNext(engine_.window.rate);
@@ -143,8 +151,10 @@ class Desktop::Loop {
   Clock::time_point lastStart_ = Clock::now();
 };
 
-Desktop::Desktop(const Assets& assets, const Identity& identity, Shell& shell)
-    : world_(std::make_unique<World>(assets, identity, shell)) {}
+Desktop::Desktop(const Assets& assets, const Identity& identity, Shell& shell) {
+  returnLargeBlocksWhenFreed();
+  world_ = std::make_unique<World>(assets, identity, shell);
+}
 
 Desktop::~Desktop() = default;
 

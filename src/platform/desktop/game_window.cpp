@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/desktop/render/png_file.h"
+
 namespace zephlin {
 namespace {
 

@@ -1,11 +1,14 @@
 #include "platform/desktop/render/atlas.h"
 
+#include "platform/desktop/render/png_file.h"
 #include "platform/graphics/fonts.h"
 
 namespace zephlin {
 namespace {
 
-constexpr int kFirstSide = 1024;
+/// Enough for a busy level, since growing holds two pages at once.
+constexpr int kFirstWidth = 2048;
+constexpr int kFirstHeight = 1024;
 constexpr int kLargestSide = 4096;
 /// A sprite beyond either limit has a page of its own.
 constexpr int kLongestSharedSide = 1000;
@@ -14,17 +17,24 @@ constexpr long kMostSharedTexels = 400'000;
 constexpr long kCrowdedFrames = 600;
 constexpr long kFramesToKeepLarge = 120;
 
-Image loadStrip(const std::string& file, int frames) {
-  Image strip = loadPng(file);
-  if (strip.width % frames != 0) fail(file, ": does not divide into its frames");
-  premultiply(strip);
-  return strip;
+Strip stripOf(const std::string& path, int frames) {
+  const auto file = std::make_shared<PngFile>(path);
+  if (file->width() % frames != 0) fail(path, ": does not divide into its frames");
+  return {frames, file->width() / frames, file->height(), [file](std::span<Pixel> row) {
+            file->readRow(row);
+            premultiply(row);
+          }};
 }
 
-bool isLarge(const Image& strip, int frames) {
-  const long width = Page::cellSide(strip.width / frames);
+Strip stripOf(Image picture) {
+  return {1, picture.width, picture.height,
+          [picture, y = 0](std::span<Pixel> row) mutable { std::ranges::copy(picture.row(y++), row.begin()); }};
+}
+
+bool isLarge(const Strip& strip) {
+  const long width = Page::cellSide(strip.frameWidth);
   const long height = Page::cellSide(strip.height);
-  return std::max(width, height) > kLongestSharedSide || width * height * frames > kMostSharedTexels;
+  return std::max(width, height) > kLongestSharedSide || width * height * strip.frames > kMostSharedTexels;
 }
 
 /// Twice the area, as far as every graphics card allows.
@@ -39,7 +49,8 @@ std::uint64_t packed(const GlyphKey& key) {
 
 }  // namespace
 
-Atlas::Atlas(const Assets& assets, Batch& batch) : assets_(&assets), batch_(&batch), shared_(kFirstSide, kFirstSide) {
+Atlas::Atlas(const Assets& assets, Batch& batch)
+    : assets_(&assets), batch_(&batch), shared_(kFirstWidth, kFirstHeight) {
   for (const SpriteInfo& sprite : assets.sprites()) frames_.emplace_back(sprite.frames);
 }
 
@@ -54,26 +65,25 @@ Region Atlas::sprite(int sprite, int frame) {
 /// A sprite is one strip or, when that would be huge, a folder with a file for each frame.
 void Atlas::load(int sprite, int frame) {
   const SpriteInfo& info = assets_->sprites()[sprite];
-  // A new backdrop means a new scene, and the old one's need not be in memory beside it.
-  if (info.width * info.height >= kScreenWidth * kScreenHeight) dropOwnPagesUnusedSince(frame_);
+  // A new backdrop means a new scene, and the old one's need not be in memory beside it. Nor is it ever shown small.
+  const bool backdrop = info.width * info.height * info.density >= kScreenWidth * kScreenHeight;
+  if (backdrop) dropOwnPagesUnusedSince(frame_);
+  const int levels = backdrop ? 1 : Page::kAllLevels;
   const std::string path = assets_->folder() + "/sprites/" + info.name;
   if (const std::string single = path + "/" + std::to_string(frame) + ".png"; std::filesystem::exists(single))
-    frames_[sprite][frame] = giveOwnPage(loadStrip(single, 1), 1).front();
-  else if (const Image strip = loadStrip(path + ".png", info.frames); isLarge(strip, info.frames))
-    frames_[sprite] = giveOwnPage(strip, info.frames);
+    frames_[sprite][frame] = giveOwnPage(stripOf(single, 1), levels).front();
+  else if (const Strip strip = stripOf(path + ".png", info.frames); isLarge(strip))
+    frames_[sprite] = giveOwnPage(strip, levels);
   else
-    frames_[sprite] = share(strip, info.frames);
+    frames_[sprite] = share(strip);
 }
 
-std::vector<Region> Atlas::giveOwnPage(const Image& strip, int frames) {
-  const int width = strip.width / frames;
-  const int columns = std::clamp(kLargestSide / Page::cellSide(width), 1, frames);
-  const int rows = (frames + columns - 1) / columns;
-  Page page(columns * Page::cellSide(width), rows * Page::cellSide(strip.height));
-  std::vector<Region> regions;
-  for (int frame = 0; frame < frames; ++frame) regions.push_back(page.add({strip, frame * width, width}).value());
-  ownPages_.push_back({std::move(page), frame_});
-  return regions;
+std::vector<Region> Atlas::giveOwnPage(const Strip& strip, int levels) {
+  const int width = Page::cellSide(strip.frameWidth);
+  const int columns = std::clamp(kLargestSide / width, 1, strip.frames);
+  const int rows = (strip.frames + columns - 1) / columns;
+  ownPages_.push_back({Page(columns * width, rows * Page::cellSide(strip.height), levels), frame_});
+  return ownPages_.back().page.add(strip).value();
 }
 
 void Atlas::forget(const Page& page) {
@@ -82,18 +92,9 @@ void Atlas::forget(const Page& page) {
         frames, [&page](const Region& region) { return page.holds(region); }, Region{});
 }
 
-std::vector<Region> Atlas::share(const Image& strip, int frames) {
-  std::vector<Region> regions;
-  const int width = strip.width / frames;
-  while (std::ssize(regions) < frames) {
-    if (const auto region = shared_.add({strip, static_cast<int>(regions.size()) * width, width})) {
-      regions.push_back(*region);
-    } else {
-      makeRoom();
-      regions.clear();
-    }
-  }
-  return regions;
+std::vector<Region> Atlas::share(const Strip& strip) {
+  for (;; makeRoom())
+    if (auto regions = shared_.add(strip)) return std::move(*regions);
 }
 
 void Atlas::makeRoom() {
@@ -112,7 +113,7 @@ PlacedGlyph Atlas::glyph(const GlyphKey& key) {
   Typeface& face = own.has(key.code) ? own : typeface("fallback.ttf");
   const auto [image, left, top] = face.draw(key.code, key.emWidth, key.emHeight);
   const Rect area = Rect{0, 0, static_cast<double>(image.width), static_cast<double>(image.height)}.moved({left, top});
-  const PlacedGlyph placed{share(image, 1).front(), area};
+  const PlacedGlyph placed{share(stripOf(image)).front(), area};
   return glyphs_[packed(key)] = placed;
 }
 
@@ -121,7 +122,7 @@ Typeface& Atlas::typeface(const std::string& file) {
 }
 
 Region Atlas::white() {
-  if (!white_) white_ = share(Image(1, 1, {255, 255, 255, 255}), 1).front();
+  if (!white_) white_ = share(stripOf(Image(1, 1, {255, 255, 255, 255}))).front();
   return *white_;
 }
 

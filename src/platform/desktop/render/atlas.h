@@ -46,10 +46,10 @@ class Atlas {
   };
 
   void load(int sprite, int frame);
-  std::vector<Region> giveOwnPage(const Image& strip, int frames);
+  std::vector<Region> giveOwnPage(const Strip& strip, int levels);
   void dropOwnPagesUnusedSince(long frame);
   void forget(const Page& page);
-  std::vector<Region> share(const Image& strip, int frames);
+  std::vector<Region> share(const Strip& strip);
   void makeRoom();
   Typeface& typeface(const std::string& file);
 

@@ -20,17 +20,6 @@ Pixel mean(Pixel a, Pixel b, Pixel c, Pixel d) {
 
 }  // namespace
 
-Image loadPng(const std::filesystem::path& file) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&png, file.c_str())) {
-    png.format = PNG_FORMAT_RGBA;
-    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
-    if (png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return image;
-  }
-  fail(file.string(), ": ", png.message);
-}
-
 std::string encodePng(const Image& image) {
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
@@ -51,8 +40,8 @@ void savePng(const Image& image, const std::filesystem::path& file) {
   if (!(std::ofstream(file, std::ios::binary) << encodePng(image)).flush()) fail(file.string(), ": cannot be written");
 }
 
-void premultiply(Image& image) {
-  for (Pixel& p : image.pixels)
+void premultiply(std::span<Pixel> pixels) {
+  for (Pixel& p : pixels)
     if (p.alpha != 255) p = {scaled(p.red, p.alpha), scaled(p.green, p.alpha), scaled(p.blue, p.alpha), p.alpha};
 }
 

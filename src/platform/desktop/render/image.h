@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,19 +25,18 @@ struct Image {
 
   Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
   const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  std::span<Pixel> row(int y) { return {&at(0, y), static_cast<std::size_t>(width)}; }
 
   int width = 0;
   int height = 0;
   std::vector<Pixel> pixels;
 };
 
-/// Throws, naming the file, when it is missing or damaged.
-Image loadPng(const std::filesystem::path& file);
 std::string encodePng(const Image& image);
 /// Makes the file's folder as needed.
 void savePng(const Image& image, const std::filesystem::path& file);
 
-void premultiply(Image& image);
+void premultiply(std::span<Pixel> pixels);
 /// Half the width and height, each pixel the mean of four.
 Image halved(const Image& image);
 

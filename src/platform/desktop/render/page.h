@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -8,26 +9,31 @@
 
 namespace zephlin {
 
-/// Some columns of a premultiplied image: one frame of a strip.
-struct ImageSlice {
-  const Image& image;
-  int left;
-  int width;
+/// Frames of one size, side by side.
+struct Strip {
+  int frames;
+  int frameWidth;
+  int height;
+  /// Gives the rows from the top, premultiplied, each once.
+  std::function<void(std::span<Pixel>)> nextRow;
 };
 
 /// A texture that pictures are packed into, in shelves. Each picture has its own smaller copies and a border that
 /// repeats its edge, so that shrinking never mixes in a neighbour and adjacent blocks show no seam.
 class Page {
  public:
-  Page(int width, int height);
+  /// A picture at its own size and at a half, a quarter and an eighth of it.
+  static constexpr int kAllLevels = 4;
+
+  Page(int width, int height, int levels = kAllLevels);
   /// The side of the cell that a picture's side needs.
   static int cellSide(int side);
 
   int width() const { return width_; }
   int height() const { return height_; }
 
-  /// Nothing when the page has no room for it.
-  std::optional<Region> add(const ImageSlice& picture);
+  /// A region for each frame. Nothing, and no row is taken, when the page has no room for them all.
+  std::optional<std::vector<Region>> add(const Strip& strip);
   bool holds(const Region& region) const { return region.texture == texture_.name(); }
   void clear() { shelves_.clear(); }
 
@@ -39,11 +45,13 @@ class Page {
   };
 
   Shelf* shelfFor(int width, int height);
+  void fill(const std::vector<Region>& regions, const Strip& strip);
   void upload(Image band, int x, int y);
 
   GlTexture texture_;
   int width_;
   int height_;
+  int levels_;
   std::vector<Shelf> shelves_;
 };
 

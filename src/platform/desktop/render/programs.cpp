@@ -1,6 +1,7 @@
 #include "platform/desktop/render/programs.h"
 
 #include "platform/error.h"
+#include "platform/files/source_text.h"
 #include "platform/manifest.h"
 
 namespace zephlin {
@@ -19,7 +20,9 @@ void attach(GLuint program, GLenum stage, const std::string& source) {
 
 Programs::Programs(const std::string& assetsFolder) : folder_(assetsFolder + "/shaders/"), plain_(compile("plain")) {
   if (plain_ == 0) fail(folder_, "plain.frag: does not compile with this graphics driver");
-  // Most runs compile nothing else, and a compiler holds megabytes.
+  for (const std::string& path : listSources(folder_, ".frag"))
+    if (const std::string name = stemOf(path); name.starts_with("shd_")) compiled_[Shader(name).hash()] = compile(name);
+  // A compiler holds megabytes, which is why all are compiled now and none in the middle of a level.
   if (epoxy_has_gl_extension("GL_ARB_ES2_compatibility")) glReleaseShaderCompiler();
 }
 
@@ -28,11 +31,9 @@ Programs::~Programs() {
   for (const auto& [hash, program] : compiled_) glDeleteProgram(program);
 }
 
-GLuint Programs::operator[](Shader shader) {
-  if (!shader) return plain_;
-  auto found = compiled_.find(shader.hash());
-  if (found == compiled_.end()) found = compiled_.emplace(shader.hash(), compile(shader.text())).first;
-  return found->second != 0 ? found->second : plain_;
+GLuint Programs::operator[](Shader shader) const {
+  const auto found = compiled_.find(shader.hash());
+  return found != compiled_.end() && found->second != 0 ? found->second : plain_;
 }
 
 GLuint Programs::compile(std::string_view name) const {

@@ -9,7 +9,7 @@
 
 namespace zephlin {
 
-/// The shaders of the assets folder, each compiled on first use.
+/// The shaders of the assets folder: the files `shd_*.frag`.
 class Programs {
  public:
   explicit Programs(const std::string& assetsFolder);
@@ -17,7 +17,7 @@ class Programs {
   ~Programs();
 
   /// The plain program for an empty name, and for a shader that does not compile on this machine.
-  GLuint operator[](Shader shader);
+  GLuint operator[](Shader shader) const;
   GLuint plain() const { return plain_; }
 
  private:
