@@ -39,6 +39,13 @@ std::string timerText(const Game& game, double seconds) {
   return fmt::format("{:.{}f}", seconds, game.settings.decimalsettings ? 1 : 2);
 }
 
+void useFont(Canvas& canvas, Font font, HAlign halign, VAlign valign) {
+  canvas.font = font;
+  canvas.color = c_white;
+  canvas.alpha = 1;
+  canvas.align(halign, valign);
+}
+
 void draw_text_outline(Canvas& canvas, double x, double y, std::string_view text, Color color, Color outline) {
   canvas.color = outline;
   for (Vec2 shift : {Vec2{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) canvas.text(x + shift.x, y + shift.y, text);

@@ -21,6 +21,8 @@ std::string numberText(double value);
 /// Seconds as the run's timers show them: with two decimals, or one by the setting.
 std::string timerText(const Game& game, double seconds);
 
+/// Makes the following texts opaque and white, in that font and alignment.
+void useFont(Canvas& canvas, Font font, HAlign halign = HAlign::left, VAlign valign = VAlign::top);
 /// Draws a text with a one-pixel outline in the current font and alignment, and leaves `color` set.
 void draw_text_outline(Canvas& canvas, double x, double y, std::string_view text, Color color, Color outline);
 

@@ -22,7 +22,7 @@ class TimeHeadline : public Instance {
     delay_ -= game.fpsfactor();
     if (delay_ > 0) return;
     ease(offset_, 0, kSlideWeight * game.fpsfactor());
-    usePlainText(game.draw, fnt_complete);
+    useFont(game.draw, fnt_complete);
     drift_.draw(game.draw, {kLeft - offset_, kHeadlineTop}, "Time: " + numberText(game.run.time));
   }
 
@@ -39,9 +39,8 @@ class TimeHeadline : public Instance {
 
 void Headline::drawEnd(Game& game) {
   drift_.advance(game.fpsfactor());
-  usePlainText(game.draw, fnt_complete);
-  game.draw.align(HAlign::center);
-  const double scale = widest / std::max(widest, game.draw.measure(text).x);
+  useFont(game.draw, fnt_complete, HAlign::center);
+  const double scale = std::min(size, widest / std::max(game.draw.measure(text).x, 1.0));
   drift_.draw(game.draw, game.viewCorner() + Vec2{kScreenWidth / 2, kHeadlineTop - texty}, text, grey, {scale, scale});
   game.draw.align();
   if (game.room() == r_achievements) texty = liftAboveAchievements(game);
@@ -52,7 +51,10 @@ void setHeadline(Game& game, std::string_view text) {
 }
 
 void addHeadlines(GameContent& content) {
-  content.kinds.add<Headline>(o_animatedtext).depth(kHeadlineDepth).field("texty", &Headline::texty);
+  content.kinds.add<Headline>(o_animatedtext)
+      .depth(kHeadlineDepth)
+      .field("texty", &Headline::texty)
+      .field("textscale", &Headline::size);
   content.kinds.add<TimeHeadline>(o_animatedtextname);
   content.hooks.setHeadline = setHeadline;
 }

@@ -15,6 +15,7 @@ class Headline : public Instance {
 
   std::string text = "Zephlin";
   double texty = 0;              ///< How far it stands above its usual line.
+  double size = 1;               ///< Of its letters, against the usual.
   double widest = kScreenWidth;  ///< A longer text is shrunk to this.
 
  private:

@@ -7,6 +7,8 @@
 namespace zephlin {
 namespace {
 
+ZEPHLIN_NAME(Sprite, s_helpstrip);
+
 constexpr Vec2 kStripCorner{32, 704};
 constexpr double kLineHeight = 20;
 constexpr double kSettingsWrap = 960;
@@ -35,7 +37,8 @@ class HelpStrip : public Instance {
   }
 
   void drawOverlay(Game& game) override {
-    usePlainText(game.draw, fnt_death);
+    game.draw.sprite(s_helpstrip, 0, 0, kScreenHeight);
+    useFont(game.draw, fnt_death);
     if (game.room() == r_settings || game.exists(o_settingspausemenu)) {
       show(game, settingKey(game.menu.infosettings), kSettingsWrap);
     } else if (game.room() == r_skinmenu) {
@@ -65,15 +68,19 @@ class HelpStrip : public Instance {
 
   static std::string settingKey(int index) { return index == -1 ? "SETTINGM1" : fmt::format("SETTING{}", index); }
 
-  std::string skinKey(const Game& game, int skin) const {
+  std::string skinKey(Game& game, int skin) const {
     if (skin == 0) return std::string(kIdleKey);
     if (skin < 0 || skin > kSkinCount) return {};
     if (!game.cosmetics.skin[skin]) {
       return keyOr(fmt::format("SKIN{}_0", skin), skin >= kFirstCalendarSkin ? "CALENDARSKINUNLOCK" : "SECRETSKIN");
     }
-    if (skin == kForbiddenSkin && !game.exists(o_tomblineskinbutton)) return {};
-    const bool cheatIcon = skin == kForbiddenSkin && (game.cheat.easy || game.cheat.infinitelivessettings);
-    return fmt::format("SKIN{}_{}", skin, cheatIcon ? 2 : 1);
+    return skin == kForbiddenSkin ? forbiddenSkinKey(game) : fmt::format("SKIN{}_1", skin);
+  }
+
+  /// It has a description for each frame of its button.
+  static std::string forbiddenSkinKey(Game& game) {
+    const Instance* button = game.first(o_tomblineskinbutton);
+    return button ? fmt::format("SKIN{}_{}", kForbiddenSkin, button->image_index == 0 ? 1 : 2) : "";
   }
 
   std::string hatKey(const Game& game, int hat) const {

@@ -76,12 +76,9 @@ class SoundtrackButton : public LinkButton {
   }
 };
 
-class LinkIcon : public ClickablePicture {
+class LinkIcon : public HandClickable {
  public:
   explicit LinkIcon(const char* url) : url_(url) {}
-
-  void mouseEnter(Game& game) override { game.window.cursor = Cursor::hand; }
-  void mouseLeave(Game& game) override { game.window.cursor = Cursor::arrow; }
 
  private:
   void click(Game& game) override {

@@ -4,6 +4,7 @@
 #include "core/ui/button.h"
 #include "core/ui/prompt.h"
 #include "menus/parts.h"
+#include "menus/picture_button.h"
 
 namespace zephlin {
 namespace {
@@ -86,17 +87,10 @@ class EscWatcher : public Instance {
   }
 };
 
-class QuitIcon : public Instance {
+class QuitIcon : public ClickablePicture {
  public:
-  void mouseEnter(Game&) override { scale = kHoveredScale; }
-  void mouseLeave(Game&) override { scale = 1; }
-
-  void mousePressed(Game& game, MouseButton button) override {
-    if (button == MouseButton::left) game.ensure(o_quitask);
-  }
-
   void step(Game& game) override {
-    ease(image_xscale, scale, kGrowWeight * game.fpsfactor());
+    ease(image_xscale, hovered() ? kHoveredScale : 1, kGrowWeight * game.fpsfactor());
     image_yscale = image_xscale;
   }
 
@@ -104,7 +98,7 @@ class QuitIcon : public Instance {
   static constexpr double kHoveredScale = 1.5;
   static constexpr double kGrowWeight = 0.1;
 
-  double scale = 1;
+  void click(Game& game) override { game.ensure(o_quitask); }
 };
 
 class QuitPrompt : public YesNoPrompt {

@@ -28,12 +28,4 @@ inline const std::string& menuText(const Game& game, std::string_view section) {
   return translatedText(game, "menus", section);
 }
 
-/// Makes the following texts opaque, left-aligned and top-aligned.
-inline void usePlainText(Canvas& canvas, Font font, Color color = c_white) {
-  canvas.font = font;
-  canvas.color = color;
-  canvas.alpha = 1;
-  canvas.align();
-}
-
 }  // namespace zephlin

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/instance.h"
+#include "core/game.h"
 
 namespace zephlin {
 
@@ -18,7 +18,17 @@ class ClickablePicture : public Instance {
   virtual void click(Game& game) = 0;
 };
 
-/// One that also grows a little under the pointer.
+/// One over which the pointer is a hand.
+class HandClickable : public ClickablePicture {
+ public:
+  void mouseEnter(Game& game) override { game.window.cursor = Cursor::hand; }
+  void mouseLeave(Game& game) override { game.window.cursor = Cursor::arrow; }
+  void roomEnd(Game& game) override {
+    if (hovered()) game.window.cursor = Cursor::arrow;
+  }
+};
+
+/// One that grows a little under the pointer.
 class PictureButton : public ClickablePicture {
  public:
   static constexpr double kHoveredScale = 1.02;

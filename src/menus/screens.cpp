@@ -26,8 +26,7 @@ class StoryButton : public MenuButton {
     constexpr double kFrenchShrink = 0.6;
     text = menuText(game, caption);
     if (game.settings.language == Language::french) xMULTI = yMULTI = kFrenchShrink;
-    game.run.deaths = game.run.special = 0;
-    game.run.pickup = false;
+    clearRunCounters(game);
   }
 
   bool inert(Game& game) override { return gameModesCovered(game); }
@@ -175,6 +174,11 @@ void enterSoundTest(Game& game) {
 }  // namespace
 
 void addScenery(Kinds& kinds, Kind scenery) { kinds.addPlain(scenery).depth(kSceneryDepth); }
+
+void clearRunCounters(Game& game) {
+  game.run.deaths = game.run.special = 0;
+  game.run.pickup = false;
+}
 
 bool gameModesCovered(const Game& game) { return game.exists(o_progressask) || game.exists(o_bigwheel); }
 

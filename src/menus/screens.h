@@ -13,6 +13,9 @@ void addScenery(Kinds& kinds, Kind scenery);
 /// Of the picture behind a screen: just in front of the stars.
 inline constexpr double kSceneryDepth = 20;
 
+/// Clears the deaths and coins that the last run has left behind.
+void clearRunCounters(Game& game);
+
 /// Whether the reset prompt or the prize wheel covers the game-mode screen, whose buttons then ignore the pointer.
 bool gameModesCovered(const Game& game);
 

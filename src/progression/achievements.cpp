@@ -18,7 +18,7 @@ constexpr int kTiers = 11;
 
 /// A lifetime statistic with its ladder of goals.
 struct Family {
-  std::string_view prefix;  ///< Of its achievements' names; empty when Steam has none for it.
+  std::string_view prefix;  ///< Of its goals' names.
   double (*counter)(const Statistics&);
   std::array<int, kTiers> targets;
 };
@@ -28,14 +28,20 @@ double read(const Statistics& stats) {
   return stats.*Field;
 }
 
+constexpr Family kLevels{
+    "LEVEL_COMPLETION", read<&Statistics::totallevelcompleted>, {1, 5, 15, 30, 50, 75, 100, 150, 250, 750, 2500}};
+constexpr Family kDeaths{
+    "DEATHS", read<&Statistics::totaldeaths>, {1, 10, 25, 50, 100, 175, 300, 500, 1000, 3000, 10000}};
+constexpr Family kCoins{"COIN", read<&Statistics::totalcoins>, {1, 5, 15, 30, 50, 75, 100, 150, 250, 750, 2500}};
+constexpr Family kPlaytime{
+    "PLAYTIME", read<&Statistics::totaltime>, {300, 900, 1800, 3600, 7200, 14400, 28800, 43200, 86400, 115200, 230400}};
+constexpr Family kJumps{
+    "JUMP", read<&Statistics::totaljumps>, {1, 20, 100, 250, 1000, 2000, 5000, 15000, 60000, 200000, 500000}};
+
 /// In the order of the first tiles.
-constexpr Family kFamilies[] = {
-    {"LEVEL_COMPLETION", read<&Statistics::totallevelcompleted>, {1, 5, 15, 30, 50, 75, 100, 150, 250, 750, 2500}},
-    {"DEATHS", read<&Statistics::totaldeaths>, {1, 10, 25, 50, 100, 175, 300, 500, 1000, 3000, 10000}},
-    {"COIN", read<&Statistics::totalcoins>, {1, 5, 15, 30, 50, 75, 100, 150, 250, 750, 2500}},
-    {"", read<&Statistics::totaltime>, {300, 900, 1800, 3600, 7200, 14400, 28800, 43200, 86400, 115200, 230400}},
-    {"JUMP", read<&Statistics::totaljumps>, {1, 20, 100, 250, 1000, 2000, 5000, 15000, 60000, 200000, 500000}},
-};
+constexpr Family kFamilies[] = {kLevels, kDeaths, kCoins, kPlaytime, kJumps};
+/// Those that Steam has achievements for.
+constexpr Family kSteamFamilies[] = {kLevels, kDeaths, kJumps, kCoins};
 
 constexpr std::array kBossRooms{r_boss1, r_boss2, r_boss3, r_boss4};
 
@@ -52,8 +58,7 @@ void grantNumbered(Game& game, std::string_view prefix, int number) {
 }
 
 void checkCounters(Game& game) {
-  for (const Family& family : kFamilies) {
-    if (family.prefix.empty()) continue;
+  for (const Family& family : kSteamFamilies) {
     const double value = family.counter(game.stats);
     for (int tier = 0; tier < kTiers && value >= family.targets[tier]; ++tier)
       grantNumbered(game, family.prefix, tier + 1);

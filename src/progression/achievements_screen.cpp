@@ -145,7 +145,7 @@ void addAchievementsScreen(GameContent& content) {
   kinds.add<AchievementReset>(o_steamachievementreset);
   content.rooms.onEnter(r_achievements, [](Game& game) {
     scr_loadstats(game);
-    game.hooks().setHeadline(game, "Achievements");
+    setHeadline(game, "Achievements");
   });
 }
 

@@ -60,7 +60,7 @@ class CoinConverter : public Instance {
     if (game.mode.levelselect) return "Nice try making infinite money.";
     if (used) return "Thanks for depositing your coins!";
     if (crash) return "I WILL CRASH THE GAME MUAHAHAH, I mean what?";
-    return "Press [" + controls_key_display(game.controls.controlsinteract) + "] to convert coins into credits.";
+    return interactPrompt(game, "convert coins into credits");
   }
 
   bool used = false;

@@ -119,7 +119,9 @@ constexpr Feat kFeats[] = {
 
 class SkinButton : public CosmeticButton {
  public:
-  explicit SkinButton(int number) : CosmeticButton(CosmeticTab::skins, number, s_lockedskinbutton) {}
+  // The first skin's button never looks locked.
+  explicit SkinButton(int number)
+      : CosmeticButton(CosmeticTab::skins, number, number == 1 ? s_normalskinbutton : s_lockedskinbutton) {}
 
   void create(Game& game) override {
     if (const auto feat = std::ranges::find(kFeats, number_, &Feat::skin);

@@ -135,7 +135,7 @@ class Merchant : public Instance {
     if (!caninteract) return;
     useFont(game.draw, fnt_cool2, HAlign::center);
     if (interacted) game.draw.color = kVoice;
-    game.draw.text(x + 16, ystart - 64, interacted ? line(game) : prompt(game));
+    game.draw.text(x + 16, ystart - 64, interacted ? line(game) : interactPrompt(game, "interact"));
     useFont(game.draw, fnt_cool2);
   }
 
@@ -151,10 +151,6 @@ class Merchant : public Instance {
 
   static const std::vector<std::string>& lines(const Game& game, std::string_view section) {
     return game.texts("merchant").section(section);
-  }
-
-  static std::string prompt(const Game& game) {
-    return "Press [" + controls_key_display(game.controls.controlsinteract) + "] to interact.";
   }
 
   bool interactPressed(Game& game) const {

@@ -59,7 +59,7 @@ void addJokeStore(GameContent& content) {
   addButton<PackButton>(content.kinds, o_iapjokebuybutton).field("getcredits", &PackButton::getcredits);
   content.rooms.onEnter(r_iapjoke, [](Game& game) {
     fadeOut(game, m_mainmenu, kQuickFade);
-    game.hooks().setHeadline(game, "Buy Credits");
+    setHeadline(game, "Buy Credits");
   });
 }
 

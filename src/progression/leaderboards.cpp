@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "core/ui/button.h"
+#include "menus/screens.h"
 #include "platform/files/json.h"
 #include "platform/graphics/rich_text.h"
 #include "platform/online/presence.h"
@@ -145,9 +146,9 @@ class BoardBrowser : public BoardView {
  private:
   static constexpr double kNotch = 40;
   static constexpr double kScrollRange = 500;
-  static constexpr double kBelowHeadline = 130;
+  static constexpr double kBelowHeadline = 134;
   static constexpr Vec2 kTitle{kScreenWidth / 2, 142};
-  static constexpr Vec2 kFirstRow{368, 182};
+  static constexpr Vec2 kFirstRow{312, 182};
 
   void reloadleaderboards(Game& game) {
     const Board& board = boardAt(game.menu.leaderboardselect);
@@ -199,8 +200,7 @@ class LeaderboardsButton : public MenuButton {
     text = "Online\nLeaderboards";
     wide = 500;
     padClicks = true;
-    game.run.deaths = game.run.special = 0;
-    game.run.pickup = false;
+    clearRunCounters(game);
   }
 
   void click(Game& game) override {
@@ -215,7 +215,7 @@ void addLeaderboards(GameContent& content) {
   content.kinds.add<BoardBrowser>(o_onlineleaderboards).pureDraw();
   content.kinds.add<ResultBoard>(o_onlineleaderboardsmini).pureDraw();
   addButton<LeaderboardsButton>(content.kinds, o_onlineleaderboardsbutton);
-  content.rooms.onEnter(r_onlineleaderboard, [](Game& game) { game.hooks().setHeadline(game, "Online Leaderboards"); });
+  content.rooms.onEnter(r_onlineleaderboard, [](Game& game) { setHeadline(game, "Online Leaderboards"); });
 }
 
 }  // namespace zephlin

@@ -6,6 +6,7 @@ namespace zephlin {
 namespace {
 
 ZEPHLIN_NAME(Kind, o_skinmenustage);
+ZEPHLIN_NAME(Sprite, s_clockdial);
 
 constexpr double kScale = 5;
 
@@ -95,6 +96,7 @@ class SkinPreview : public Body {
   void drawClock(Game& game) const {
     constexpr double kDegreesPerTick = -6;
     part(game, s_animatedskinbase, {0, 31}, c_red);
+    part(game, s_clockdial, kMiddle);
     part(game, s_clockminute, kMiddle, c_white, kDegreesPerTick * game.machine.now.minute);
     part(game, s_clocksecond, kMiddle, c_white, kDegreesPerTick * game.machine.now.second);
   }

@@ -1,16 +1,16 @@
 #include "progression/screens.h"
 
+#include <fmt/format.h>
+
+#include "core/keybindings.h"
 #include "core/music.h"
 #include "core/saves.h"
 #include "platform/online/presence.h"
 
 namespace zephlin {
 
-void useFont(Canvas& canvas, Font font, HAlign halign, VAlign valign) {
-  canvas.font = font;
-  canvas.color = c_white;
-  canvas.alpha = 1;
-  canvas.align(halign, valign);
+std::string interactPrompt(const Game& game, std::string_view purpose) {
+  return fmt::format("Press [{}] to {}.", controls_key_display(game.controls.controlsinteract), purpose);
 }
 
 void openStatisticsScreen(Game& game, Room room, std::string_view presence) {

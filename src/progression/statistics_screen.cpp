@@ -12,6 +12,8 @@
 namespace zephlin {
 namespace {
 
+ZEPHLIN_NAME(Sprite, s_statsstripe);
+
 constexpr double kLeft = 30;
 constexpr double kListTop = 110;
 constexpr double kRowHeight = 20;
@@ -30,16 +32,25 @@ class ListWriter {
   void row(std::string_view name, const std::string& value, const TextStyle& style = {}) {
     line(label(game_, name) + " " + value, style);
   }
-  void gap() { y_ += kRowHeight; }
+  void gap() {
+    y_ += kRowHeight;
+    striped_ = false;
+  }
 
  private:
-  void line(std::string_view text, const TextStyle& style) {
+  /// Leaves some air between the rows.
+  static constexpr double kTextScale = 0.85;
+
+  void line(std::string_view text, TextStyle style) {
+    if (std::exchange(striped_, !striped_)) game_.draw.sprite(s_statsstripe, 0, kLeft, y_);
+    style.xscale = style.yscale = kTextScale;
     game_.draw.text(kLeft, y_, text, style);
     y_ += kRowHeight;
   }
 
   Game& game_;
   double y_;
+  bool striped_ = false;
 };
 
 std::string playtimeText(double seconds) {
@@ -186,8 +197,9 @@ class StatisticsButton : public MenuButton {
     text = label(game, "button");
     padClicks = true;
   }
-  bool inert(Game& game) override { return game.exists(o_quitask); }
-  void click(Game& game) override { openStatisticsScreen(game, r_stats, "Checking Stats"); }
+  void click(Game& game) override {
+    if (!game.exists(o_quitask)) openStatisticsScreen(game, r_stats, "Checking Stats");
+  }
 };
 
 class ResetButton : public MenuButton {
@@ -220,7 +232,7 @@ void addStatisticsScreen(GameContent& content) {
   content.kinds.add<ResetPrompt>(o_statsresetconfirm);
   content.rooms.onEnter(r_stats, [](Game& game) {
     scr_loadstats(game);
-    game.hooks().setHeadline(game, label(game, "headline"));
+    setHeadline(game, label(game, "headline"));
   });
 }
 

@@ -25,6 +25,17 @@ constexpr Numbered<Tab, 3> kTabs{{{
 
 const Tab& currentTab(const Game& game) { return kTabs[static_cast<int>(game.menu.customizeselect)]; }
 
+/// Only the buttons of the tab that is shown stay active.
+void showTab(Game& game, CosmeticTab shown) {
+  game.menu.customizeselect = shown;
+  for (const Tab& tab : kTabs) {
+    if (tab.tab == shown)
+      game.activate(tab.group);
+    else
+      game.deactivate(tab.group);
+  }
+}
+
 /// The way in, on the fun-mode hub.
 class EntryButton : public PictureButton {
   static constexpr int kYellowTopHat = 6;
@@ -144,16 +155,6 @@ class Highlight : public Instance {
 
 }  // namespace
 
-void showTab(Game& game, CosmeticTab shown) {
-  game.menu.customizeselect = shown;
-  for (const Tab& tab : kTabs) {
-    if (tab.tab == shown)
-      game.activate(tab.group);
-    else
-      game.deactivate(tab.group);
-  }
-}
-
 int pageOf(const Game& game, CosmeticTab tab) { return game.menu.*kTabs[static_cast<int>(tab)].page; }
 
 void addCustomisationScreen(GameContent& content) {
@@ -167,7 +168,7 @@ void addCustomisationScreen(GameContent& content) {
   content.rooms.onEnter(r_skinmenu, [](Game& game) {
     showTab(game, CosmeticTab::skins);
     game.presence().presence_set_details("In Customization Menu");
-    game.hooks().setHeadline(game, translatedText(game, "customisation", "headline"));
+    setHeadline(game, translatedText(game, "customisation", "headline"));
   });
 }
 

@@ -1,6 +1,8 @@
 #include "platform/online/web_services.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 #include "core/game.h"
 #include "menus/player_count.h"
@@ -78,7 +80,9 @@ class DateService : public Instance {
   static void readNumber(const Json& answer, const char* key, int& field) {
     if (!answer.contains(key)) return;
     const std::string text = answer[key].is_string() ? jsonString(answer, key) : jsonText(answer[key]);
-    std::from_chars(text.data(), text.data() + text.size(), field);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc() && std::abs(value) <= std::numeric_limits<int>::max()) field = static_cast<int>(value);
   }
 
   WebRequest get = 0;

@@ -8,8 +8,6 @@ namespace {
 using Keys = std::vector<SaveKey>;
 using Table = SaveFile::Table;
 
-constexpr std::array kAntialiasingLevels{0, 2, 4, 8};
-
 constexpr std::array<std::string_view, kWorldCount> kBossKeys{"Boss One", "Boss Two", "Boss Three", "Boss Four",
                                                               "Boss Five"};
 constexpr std::array<std::string_view, kWorldCount> kWorldTimeKeys{"World 1 Time", "World 2 Time", "World 3 Time",

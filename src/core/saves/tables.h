@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
+
 #include "core/saves/savefile.h"
 
 namespace zephlin {
+
+inline constexpr std::array kAntialiasingLevels{0, 2, 4, 8};
 
 /// Stored files rely on every name and on the order of these tables, misspellings included.
 extern const SaveFile kSettingsFile;

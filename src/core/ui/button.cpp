@@ -16,7 +16,7 @@ constexpr double kLeastVisibleSpread = 0.03;
 constexpr double kLineHeight = 50;
 constexpr double kCaptionLift = 1.8;
 constexpr std::string_view kRedCaption = "Eternal\nSuffering";
-constexpr double kCaptionMargin = 7;
+constexpr double kCaptionMargin = 10;
 
 /// Keeps the words of a long translation whole, and shrinks it as far as it would touch the frame.
 TextStyle fitted(const Canvas& canvas, std::string_view caption, const Rect& box, TextStyle style) {

@@ -54,12 +54,13 @@ class KeyButton : public Option {
     const Action& action = kActions[controls];
     Canvas& canvas = game.draw;
     drawSelf(canvas);
-    usePlainText(canvas, fnt_cool2, ischanging ? c_yellow : c_white);
+    useFont(canvas, fnt_cool2);
+    if (ischanging) canvas.color = c_yellow;
     canvas.text(x, y + kLabelDrop, menuText(game, action.label));
     canvas.font = fnt_death;
     canvas.align(HAlign::center);
     canvas.text(x + kKeyName.x, y + kKeyName.y, controls_key_display(game.controls.*action.binding));
-    usePlainText(canvas, fnt_death);
+    useFont(canvas, fnt_death);
   }
 
  private:

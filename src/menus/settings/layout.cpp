@@ -129,7 +129,7 @@ bool pageIsShown(const Game& game, const Instance& control) {
 
 void slideIntoPlace(const Game& game, Instance& control) {
   const Place& place = placeOf(control);
-  const double target = game.menu.choosesettings == place.page ? place.column : place.parking();
+  const double target = pageIsShown(game, control) ? place.column : place.parking();
   ease(control.x, game.viewCorner().x + target, kSlideWeight * game.fpsfactor());
 }
 
@@ -139,7 +139,7 @@ void SettingsPicture::step(Game& game) {
 }
 
 void SettingsPicture::mousePressed(Game& game, MouseButton button) {
-  if (button == MouseButton::left && pageIsShown(game, *this)) click(game);
+  if (pageIsShown(game, *this)) ClickablePicture::mousePressed(game, button);
 }
 
 void SettingsPicture::drawEnd(Game& game) { drawSelf(game.draw); }

@@ -24,7 +24,7 @@ inline bool duringStoryRun(const Game& game) {
 }
 
 /// A picture on a settings page. It ignores clicks while it slides away.
-class SettingsPicture : public Instance {
+class SettingsPicture : public ClickablePicture {
  public:
   void step(Game& game) override;
   void mousePressed(Game& game, MouseButton button) override;
@@ -34,7 +34,7 @@ class SettingsPicture : public Instance {
  protected:
   /// Follows the settings, once a frame.
   virtual void update(Game&) {}
-  virtual void click(Game&) {}
+  void click(Game&) override {}
 };
 
 /// One that the help strip explains while the pointer is over it.

@@ -2,11 +2,14 @@
 #include "core/saves.h"
 #include "core/ui/button.h"
 #include "menus/headline.h"
+#include "menus/screens.h"
 #include "menus/settings/layout.h"
 #include "platform/online/presence.h"
 
 namespace zephlin {
 namespace {
+
+ZEPHLIN_NAME(Kind, o_settingspicture);
 
 void titleFirstPage(Game& game) {
   constexpr double kLift = 40;
@@ -79,15 +82,14 @@ class LanguageButton : public MenuButton {
 };
 
 /// Opens the settings. It winds up under the pointer and springs back when left.
-class Cog : public ClickablePicture {
+class Cog : public HandClickable {
  public:
   Cog() { setScale(kScale); }
 
   void create(Game& game) override { game.audio.setPitch(m_mainmenu, 1); }
-  void mouseEnter(Game& game) override { hover(game, kHoveredScale, Cursor::hand); }
-  void mouseLeave(Game& game) override { hover(game, kScale, Cursor::arrow); }
 
   void step(Game& game) override {
+    setScale(hovered() ? kHoveredScale : kScale);
     const double turn = game.run.delta * game.fpsfactor();
     image_angle = hovered() ? image_angle + turn : std::max(0.0, image_angle - kUnwindSpeed * turn);
   }
@@ -99,11 +101,6 @@ class Cog : public ClickablePicture {
   static constexpr double kScale = 2;
   static constexpr double kHoveredScale = 2.05;
   static constexpr double kUnwindSpeed = 10;
-
-  void hover(Game& game, double scale, Cursor cursor) {
-    setScale(scale);
-    game.window.cursor = cursor;
-  }
 
   void click(Game& game) override {
     if (game.exists(o_quitask)) return;
@@ -147,6 +144,12 @@ class SettingsOverlay : public Instance {
   static constexpr double kShade = 0.6;
 };
 
+/// Fills the side of the settings screen that the options leave free, with a frame for each page.
+class PagePicture : public Instance {
+ public:
+  void step(Game& game) override { image_index = static_cast<int>(game.menu.choosesettings); }
+};
+
 void enterSettings(Game& game) {
   game.ensure(o_narrator);
   createSettingsControls(game, SettingsForm::screen);
@@ -159,6 +162,7 @@ void addSettingsPages(GameContent& content) {
   Kinds& kinds = content.kinds;
   for (const PageLink& link : kPageLinks) onSettingsPages(kinds.add<PageButton>(link.kind, link));
   onSettingsPages(addButton<LanguageButton>(kinds, o_changelanguagesettings));
+  kinds.add<PagePicture>(o_settingspicture).depth(kSceneryDepth - 1);
   kinds.add<Cog>(o_settings).depth(kMenuDepth);
   kinds.add<SettingsOverlay>(o_settingspausemenu).depth(kMenuDepth + 1);
   content.rooms.onEnter(r_settings, enterSettings);

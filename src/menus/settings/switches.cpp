@@ -2,12 +2,11 @@
 
 #include "core/rewards.h"
 #include "core/saves.h"
+#include "core/saves/tables.h"
 #include "menus/settings/layout.h"
 
 namespace zephlin {
 namespace {
-
-constexpr std::array kAntialiasingLevels{0, 2, 4, 8};
 
 /// The value behind a switch.
 struct Value {
@@ -15,26 +14,35 @@ struct Value {
   void (*advance)(Game&);
 };
 
-/// A setting that counts from 0 up to `Count` and round again; a flag has two values.
+template <auto Field>
+int valueOf(const Game& game) {
+  return static_cast<int>(game.settings.*Field);
+}
+
+template <auto Field, int Count>
+void countUp(Game& game) {
+  using Setting = std::remove_reference_t<decltype(game.settings.*Field)>;
+  const int value = valueOf<Field>(game);
+  game.settings.*Field = static_cast<Setting>(value < Count - 1 ? value + 1 : 0);
+}
+
+/// A setting that counts from 0 to `Count` - 1 and round again; a flag has two values.
 template <auto Field, int Count = 2>
-constexpr Value kCycle{[](const Game& game) { return static_cast<int>(game.settings.*Field); },
-                       [](Game& game) {
-                         auto& setting = game.settings.*Field;
-                         const int value = static_cast<int>(setting);
-                         setting =
-                             static_cast<std::remove_reference_t<decltype(setting)>>(value < Count - 1 ? value + 1 : 0);
-                       }};
+constexpr Value kCycle{valueOf<Field>, countUp<Field, Count>};
+
+template <auto Field, const auto& Values>
+int placeAmong(const Game& game) {
+  return static_cast<int>((std::ranges::find(Values, game.settings.*Field) - Values.begin()) % std::ssize(Values));
+}
+
+template <auto Field, const auto& Values>
+void takeNext(Game& game) {
+  game.settings.*Field = Values[(placeAmong<Field, Values>(game) + 1) % Values.size()];
+}
 
 /// A setting that takes the listed values in turn. Any other counts as the first.
 template <auto Field, const auto& Values>
-constexpr Value kSeries{
-    [](const Game& game) {
-      return static_cast<int>((std::ranges::find(Values, game.settings.*Field) - Values.begin()) % std::ssize(Values));
-    },
-    [](Game& game) {
-      const auto next = std::ranges::upper_bound(Values, game.settings.*Field);
-      game.settings.*Field = next == Values.end() ? Values.front() : *next;
-    }};
+constexpr Value kSeries{placeAmong<Field, Values>, takeNext<Field, Values>};
 
 // The pictures of these two show "on" first.
 constexpr Value kFullScreen{[](const Game& game) -> int { return !game.window.fullscreen; },
@@ -147,7 +155,9 @@ class Cheat : public Option {
     image_alpha = game.cheat.cheats ? 1 : kDimmed;
   }
 
-  void click(Game& game) override { game.cheat.*field_ ^= game.cheat.cheats; }
+  void click(Game& game) override {
+    if (game.cheat.cheats) game.cheat.*field_ = !(game.cheat.*field_);
+  }
 
   bool CheatSwitches::*field_;
 };

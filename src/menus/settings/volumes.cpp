@@ -76,7 +76,7 @@ class SliderHandle : public SettingsPicture {
     drawSelf(game.draw);
     if (!volume_.held(game)) return;
     const double value = game.settings.*volume_.field;
-    usePlainText(game.draw, fnt_cool);
+    useFont(game.draw, fnt_cool);
     if (value > 0 && value < 1) return game.draw.text(x - 15, y + 20, numberText(nearestWhole(value * 100)) + "%");
     game.draw.text(x - 20, y + 20, value > 0 ? "LOUD" : "quiet");
   }

@@ -126,7 +126,8 @@ void Splash::draw(Game& game) {
   const int line = variant(game);
   if (line < 0 || line >= std::ssize(lines_)) return;
   Canvas& canvas = game.draw;
-  usePlainText(canvas, fontOf(splash), color(game));
+  useFont(canvas, fontOf(splash));
+  canvas.color = color(game);
   if (splash >= kFirstRichText) {
     draw_text_rich(canvas, kCorner.x, kCorner.y, lines_[line], game.uptime());
   } else {
@@ -134,7 +135,7 @@ void Splash::draw(Game& game) {
   }
   if (splash == kTwoLines) canvas.text(kCorner.x, kSecondLineTop, lines_.back());
   if (splash == kGun) canvas.sprite(s_gun, 0, kGunLeft, kCorner.y);
-  usePlainText(canvas, fnt_death);
+  useFont(canvas, fnt_death);
 }
 
 void Splash::advance(Game& game) {

@@ -44,7 +44,7 @@ void TitleOverlay::beginStep(Game& game) {
 }
 
 void TitleOverlay::draw(Game& game) {
-  usePlainText(game.draw, fnt_death);
+  useFont(game.draw, fnt_death);
   draw_text_rich(game.draw, kVersionCorner.x, kVersionCorner.y, fmt::format("[wave]{}", kVersion), game.uptime());
   game.web().connected() ? drawPlayerCount(game) : drawOfflineNotice(game.draw);
   game.draw.color = c_white;
