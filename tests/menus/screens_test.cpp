@@ -22,7 +22,8 @@ class Screens : public testing::Test {
 TEST_F(Screens, TheQuitPromptHoldsBackTheOtherScreensUntilItIsAnswered) {
   run.click(o_quitgamebutton);
   run.tap(vk_escape);
-  for (Kind button : {o_quitgamebutton, o_settings, o_support, o_youtube}) run.click(button);
+  for (Kind button : {o_quitgamebutton, o_settings, o_support, o_youtube, o_stats, o_achievementbutton})
+    run.click(button);
   EXPECT_EQ(game.room(), r_mainmenu);
   EXPECT_EQ(game.count(o_quitask), 1);
   EXPECT_FALSE(game.exists(o_webask));
@@ -32,6 +33,19 @@ TEST_F(Screens, TheQuitPromptHoldsBackTheOtherScreensUntilItIsAnswered) {
   run.tap(vk_escape);
   run.tap('Y');
   EXPECT_TRUE(game.window.quit);
+}
+
+TEST_F(Screens, ThePadClicksAButtonInTheFrameThePointerEntersIt) {
+  for (auto [button, room] : {std::pair{o_support, r_support},
+                              {o_returnbutton, r_mainmenu},
+                              {o_start, r_gamemode},
+                              {o_funmodebutton, r_funmodemenu}}) {
+    game.input.set(PadButton::face2, true);
+    run.hover(button);
+    game.input.set(PadButton::face2, false);
+    run.wait();
+    EXPECT_EQ(game.room(), room);
+  }
 }
 
 TEST_F(Screens, LoadIsInertWithoutASave) {

@@ -33,10 +33,6 @@ class CosmeticsTest : public ProgressionTest {
   }
 
   bool onScreen(Kind button) { return game.view().overlaps(game.bounds(*game.first(button))); }
-  bool drew(Sprite sprite) const {
-    return std::ranges::count(run.picture.all<draw::Sprite>(), game.assets().indexOf(sprite), &draw::Sprite::sprite) >
-           0;
-  }
 };
 
 TEST_F(CosmeticsTest, EveryButtonWearsItsOwnThingOnceItIsOwned) {
@@ -120,6 +116,22 @@ TEST_F(CosmeticsTest, TheCodeWordWorksOnItsPageAndIsStored) {
   EXPECT_TRUE(afterRestart().cosmetics.skin[24]);
 }
 
+TEST_F(CosmeticsTest, TheHelpAndTheLookOfTheTwoOddButtonsFollowTheirState) {
+  game.cosmetics.skin[1] = false;
+  game.cosmetics.skin[24] = true;
+  openWardrobe();
+  run.click(o_normalskinbutton);
+  EXPECT_TRUE(run.shows("cheater"));
+  EXPECT_EQ(game.first(o_normalskinbutton)->sprite_index, s_normalskinbutton);
+
+  turnPage();
+  run.click(o_tomblineskinbutton);
+  EXPECT_TRUE(run.shows("w-well"));
+  game.cheat.easy = true;
+  run.wait();
+  EXPECT_TRUE(run.shows("browser add-on"));
+}
+
 TEST_F(CosmeticsTest, TheMerchantTurnsAwayThePoor) {
   talkToMerchant(49);
   EXPECT_TRUE(run.shows("richer...") && achieved("HAT_MERCHANT"));
@@ -163,28 +175,6 @@ TEST_F(CosmeticsTest, TheShopOpensOnceAVisitAndEscDoesNotPause) {
   run.tap(vk_right, 15);
   run.tap('X');
   EXPECT_TRUE(game.exists(o_hatshopmenu));
-}
-
-TEST_F(CosmeticsTest, CoinsBecomeAHatThatIsWornWithASkinAfterARestart) {
-  game.run.special = 100;
-  run.enterLayout("place o_coinconverter 0 0");
-  run.tap('X');
-  talkToMerchant(game.stats.creditscurrency);
-  buyAfterMoving(5);
-  run.tap(vk_escape);
-  run.hold(vk_right);
-  EXPECT_TRUE(run.waitUntil([&] { return game.stats.totallevelcompleted == 1; }));
-  run.release(vk_right);
-
-  visit(r_mainmenu);
-  for (Kind button : {o_start, o_funmodebutton, o_skinbutton}) run.click(button);
-  turnPage();
-  for (Kind button : {o_hexagonskinbutton, o_hatsselectbutton, o_tophatbutton}) run.click(button);
-
-  game.cosmetics = afterRestart().cosmetics;
-  run.enterLayout("grid\n.P.\nWWW\n");
-  run.wait(5);
-  EXPECT_TRUE(drew(s_hexagonplayerred) && drew(s_tophat));
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ TEST_F(OnlineTest, TheDateComesFromTheServiceOrFallsBack) {
   const std::pair<const char*, std::array<int, 3>> cases[] = {
       {R"({"year":2030,"month":"3"})", {2030, 3, 7}},
       {R"({"year":null,"month":"May","day":99999999999})", {2022, 2, 7}},
+      {R"({"year":1e300,"day":9.0})", {2022, 2, 9}},
       {"[1]", {2022, 2, 7}},
       {"<html>", {2022, 2, 7}},
   };
