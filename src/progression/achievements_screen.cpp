@@ -9,6 +9,9 @@
 namespace zephlin {
 namespace {
 
+ZEPHLIN_NAME(Kind, o_achievementsband);
+
+constexpr double kOverTiles = -1;
 constexpr int kColumns = 3;
 constexpr int kRows = 41;
 constexpr Vec2 kFirstTile{42, 128};
@@ -140,6 +143,7 @@ void addAchievementsScreen(GameContent& content) {
   Kinds& kinds = content.kinds;
   kinds.add<TrophyButton>(o_achievementbutton);
   kinds.add<Tile>(o_achievementbox).pureDraw();
+  kinds.addPlain(o_achievementsband).depth(kOverTiles);
   kinds.add<TileGrid>(o_achievementboxspawner);
   addButton<OverlayButton>(kinds, o_showachievementspage);
   kinds.add<AchievementReset>(o_steamachievementreset);
