@@ -5,38 +5,19 @@ namespace {
 
 constexpr int kNoTouch = -1;
 
-/// Gives a button's place from the picture's left edge in the window and its width.
-using Placing = Vec2 (*)(double xx, double ww);
-
-constexpr double reach(double ww) { return 280 * ww / kScreenWidth; }
-
-constexpr std::pair<Kind, Placing> kButtons[] = {
-    {o_buttonleftandroid,
-     [](double xx, double) {
-       return Vec2{-xx / 1.5, 512};
-     }},
-    {o_buttonrightandroid,
-     [](double xx, double ww) {
-       return Vec2{-xx + reach(ww), 512};
-     }},
-    {o_buttonjumpandroid,
-     [](double, double ww) {
-       return Vec2{ww - reach(ww), 512};
-     }},
-    {o_buttonrestartandroid,
-     [](double, double ww) {
-       return Vec2{ww - reach(ww) - 256, 512};
-     }},
-    {o_buttoninteractandroid,
-     [](double, double ww) {
-       return Vec2{ww - reach(ww), 256};
-     }},
-};
+/// The overlay is the picture, whatever the window's size, so the buttons have fixed places in it.
+constexpr std::pair<Kind, Vec2> kButtons[] = {{o_buttonleftandroid, {0, 512}},
+                                              {o_buttonrightandroid, {280, 512}},
+                                              {o_buttonrestartandroid, {488, 512}},
+                                              {o_buttonjumpandroid, {744, 512}},
+                                              {o_buttoninteractandroid, {744, 256}}};
 
 /// Stays down until the finger that pressed it is lifted, wherever that finger slides.
 class TouchButton : public Instance {
  public:
-  explicit TouchButton(Placing placing) : placing_(placing) { image_speed = 0; }
+  explicit TouchButton(Vec2 place) : place_(place) { image_speed = 0; }
+
+  void create(Game&) override { moveTo(place_); }
 
   void beginStep(Game& game) override {
     const auto& touches = game.input.touches;
@@ -50,14 +31,10 @@ class TouchButton : public Instance {
   }
 
   void draw(Game&) override {}
-  void drawOverlay(Game& game) override {
-    drawSelf(game.draw);
-    const auto [left, top, right, bottom] = game.menu.windowsresizemain;
-    moveTo(placing_(left, right - left));
-  }
+  void drawOverlay(Game& game) override { drawSelf(game.draw); }
 
  private:
-  Placing placing_;
+  Vec2 place_;
   int my_touch = kNoTouch;
 };
 
@@ -82,7 +59,7 @@ bool touchButtonDown(Game& game, Kind button) {
 }
 
 void addTouchButtons(Kinds& kinds) {
-  for (auto [kind, placing] : kButtons) kinds.add<TouchButton>(kind, placing).in(o_parentandroidbutton);
+  for (auto [kind, place] : kButtons) kinds.add<TouchButton>(kind, place).in(o_parentandroidbutton);
   kinds.add<TouchIndicator>(o_indicatorandroid).field("my_touch", &TouchIndicator::my_touch);
 }
 
