@@ -25,6 +25,7 @@ A room is its name, a level's number, a range of levels such as 21-40, or "all".
   --only NAME      just this variant; may be given more than once
   --fresh          search again even where a stored route wins
   --shortcuts      search the story variant without waypoints, widely, and store nothing
+  --careful        search with a person's margins for error, and store nothing
   --campaigns      afterwards, record the runs through the whole story again
   --beam N         how many games the search keeps at first (30); a wider one finds quicker routes
   --widest N       how far it widens before it gives up (500)
@@ -75,6 +76,8 @@ Options parseOptions(const std::vector<std::string>& words) {
     } else if (*word == "--shortcuts") {
       options.only = {"story"};
       options.prove = {.fresh = true, .unguided = true, .limits = {.narrowest = 200, .widest = 200}};
+    } else if (*word == "--careful") {
+      options.prove.fresh = options.prove.limits.careful = true;
     } else if (*word == "--campaigns") {
       options.campaigns = true;
     } else if (*word == "--beam") {
@@ -122,7 +125,7 @@ void runAll(std::vector<Job>& jobs, const Options& options) {
       const ReplayFile stored = (std::scoped_lock(files), ReplayFile(job.room.text()));
       job.result = prove(job.room, job.variant, stored, options.prove);
       const std::scoped_lock lock(files);
-      if (job.result.route && !options.prove.unguided) store(job);
+      if (job.result.route && !options.prove.unguided && !options.prove.limits.careful) store(job);
       report(job, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     }
   };

@@ -69,6 +69,7 @@ SearchResult searchFrom(const Game& start, const Variant& variant, std::vector<W
                         SearchLimits limits) {
   Game surveyed = start;
   limits.shortestHold = shortestFairHold(start.room(), start.window.rate);
+  if (limits.careful) limits.shortestHold += limits.shortestHold / 2;
   return search(start, Judge(start, variant), *guideFor(surveyed, variant, std::move(waypoints)), limits);
 }
 

@@ -35,6 +35,22 @@ bool interactCouldMatter(Game& game, const Player& player) {
              kColors, [&](const ColorFamily& color) { return game.distance(player, color.spiral) < kSpiralReach; });
 }
 
+bool hasFooting(Game& game, const Player& player, double dx) {
+  const auto bears = [&](Kind ground) { return game.meets(player, ground, dx, 1); };
+  return std::ranges::any_of(kSolids, bears) || bears(o_onewayupblock);
+}
+
+/// Whether the coming frame leaves a person too little room for error. `wasFalling` is of the frame before.
+bool cutsItFine(Game& game, const Player& player, Keys held, bool wasFalling) {
+  constexpr double kClearance = 4;
+  constexpr double kLedge = 10;
+  for (Vec2 shift : {Vec2{kClearance, 0}, {-kClearance, 0}, {0, kClearance}, {0, -kClearance}})
+    if (game.meets(player, o_hazard, shift.x, shift.y)) return true;
+  const bool leavesOrLands = wasFalling || (held & keys::jump);
+  return leavesOrLands && !player.zerogrv && player.vsp == 0 && hasFooting(game, player, 0) &&
+         !(hasFooting(game, player, kLedge) && hasFooting(game, player, -kLedge));
+}
+
 std::uint64_t hashOf(std::uint64_t hash, std::initializer_list<double> values) {
   for (double value : values) hash = hashWith(hash, static_cast<std::int64_t>(std::floor(value)));
   return hash;
@@ -105,13 +121,16 @@ class Beam {
   Outcome advance(const Node& node, Hold& hold, int& progress, bool* jumpMatters = nullptr) {
     Game& game = *scratch_ = *node.game;
     progress = node.progress;
+    if (limits_.careful && cutsItFine(game, *thePlayer(game), hold.keys, false)) return Outcome::lost;
     press(game, hold.keys);
     for (int frame = 1; frame <= hold.frames; ++frame) {
       const Player* player = thePlayer(game);
       if (jumpMatters && !*jumpMatters) *jumpMatters = jumpCouldMatter(game, *player);
+      const bool falling = player->vsp > 2;
       runFrame(game);
       if (const Outcome outcome = judge_(game); outcome != Outcome::playing) return hold.frames = frame, outcome;
       if (!game.exists(o_player) || guide_.forbids(game)) return Outcome::lost;
+      if (limits_.careful && cutsItFine(game, *thePlayer(game), hold.keys, falling)) return Outcome::lost;
       guide_.observe(game, progress);
     }
     return Outcome::playing;

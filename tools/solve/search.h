@@ -23,6 +23,8 @@ struct SearchLimits {
   /// It gives up when this much game time has brought nothing new.
   double patienceSeconds = 5;
   double longestSeconds = 150;
+  /// Plays like a person: slower fingers, clear of hazards, and no take-off or landing on the very edge.
+  bool careful = false;
 };
 
 struct SearchResult {
