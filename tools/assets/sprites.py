@@ -12,7 +12,7 @@ from jobs import AssetError, Job, digest, run_tool
 
 VERSION = 1
 LARGEST_FRAME = 4088  # Texels; with its border it fits the texture size that every supported graphics card has.
-LARGEST_STRIP = 3_000_000  # Texels; beyond it each frame is a file, so the game loads only those that it shows.
+LARGEST_STRIP = 1_000_000  # Texels; beyond it each frame is a file, so the game loads only those that it shows.
 COMMENT = re.compile(r"<!--.*?-->", re.DOTALL)
 ROOT = re.compile(r"""<svg\b(?:[^>"']|"[^"]*"|'[^']*')*>""")
 ATTRIBUTE = re.compile(r"""([\w:-]+)\s*=\s*(["'])(.*?)\2""", re.DOTALL)
