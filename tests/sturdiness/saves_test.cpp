@@ -1,0 +1,208 @@
+#include "core/saves.h"
+
+#include <gmock/gmock.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "core/saves/tables.h"
+#include "platform/files/disk_files.h"
+#include "platform/files/memory_files.h"
+#include "sturdiness/monkey.h"
+#include "support/mangler.h"
+#include "support/printers.h"
+#include "support/temp_folder.h"
+
+namespace zephlin {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The text of each save file, by its path.
+using Saves = std::map<std::string_view, std::string>;
+
+constexpr const SaveFile* kSaveFiles[] = {
+    &kSettingsFile, &kStoryFile,    &kStatsFile,   &kSkinsFile,        &kHatsFile,          &kItemsFile,
+    &kCalendarFile, &kHardmodeFile, &kEndlessFile, &kAchievementsFile, &kChallengeTimeFile, &kChallengeDeathsFile};
+
+/// Puts a mark of progress into every file, and a different one for each `amount`.
+void progress(Game& game, int amount) {
+  game.settings.skipintroscreensettings = true;
+  game.cosmetics.skin.values.fill(true);  // So that absurd statistics have none left to earn.
+  game.settings.stars = game.cosmetics.itemselected = game.records.hardmodeunlock = amount;
+  game.run.deaths = game.stats.totaljumps = game.cosmetics.skinselected = game.cosmetics.hatselected = amount;
+  game.records.endlesslevelhighscore = game.records.challengetime[1] = game.records.challengedeaths[1] = amount;
+  game.calendar.calendar2022unlock = game.hiddenrun.isreversed = amount == 1;
+}
+
+void saveEverything(Game& game) {
+  for (auto save :
+       {scr_savesettings, scr_savegame, scr_savestats, scr_saveskins, scr_savehats, scr_saveitems, scr_savecalendar,
+        scr_savehardmode, scr_saveendless, scr_saveachievements, scr_savechallengetime, scr_savechallengedeaths})
+    save(game);
+}
+
+Saves savesIn(const Files& files) {
+  Saves saves;
+  for (const SaveFile* file : kSaveFiles) saves[file->path] = files.read(file->path).value_or("");
+  return saves;
+}
+
+/// Leaves `run` in a story room, with all its files written.
+Saves playAndSave(Harness& run, int amount) {
+  run.game.enterRoom(r_hatmerchantroom);
+  progress(run.game, amount);
+  saveEverything(run.game);
+  return savesIn(*run.files);
+}
+
+std::string withEveryValue(const std::string& text, std::string_view value) {
+  Ini ini = Ini::parse(text);
+  for (const std::string& section : ini.sections())
+    for (const std::string& key : ini.keys(section))
+      if (key != "Level") ini.setText(section, key, value);
+  return ini.toText();
+}
+
+std::vector<std::string> damagedForms(const std::string& text) {
+  std::string binary;
+  for (Random dice(text.size()); binary.size() < 4096;) binary += static_cast<char>(dice.whole(0, 255));
+  std::vector<std::string> forms{"", text.substr(0, text.size() / 2), binary, Mangler()(text)};
+  for (const char* absurd : {"1e308", "-1e308", "2147483647", "-7.5", "nan", "[c_red][\xFF"})
+    forms.push_back(withEveryValue(text, absurd));
+  return forms;
+}
+
+/// Wherever what the files hold is shown or counted on.
+void lookAround(Harness& run) {
+  constexpr int kFrames = 20;
+  Monkey monkey(run, run.files->read(kStatsFile.path).value_or("").size());
+  const Game atMenu = run.game;
+  for (Room room : {r_stats, r_achievements, r_skinmenu, r_settings, r_gamemode, r_hardmodediff, r_levelselectmenu}) {
+    run.game = atMenu;
+    monkey.visit(room);
+    monkey.play(kFrames);
+  }
+  run.game = atMenu;
+  if (!scr_loadgame(run.game)) run.play(r_hatmerchantroom);
+  monkey.play(kFrames);
+  for (Room room : {r_theend, r_gameoverscreen}) {
+    run.game.enterRoom(room);
+    monkey.play(kFrames);
+  }
+}
+
+class DamagedSave : public testing::TestWithParam<const SaveFile*> {};
+
+TEST_P(DamagedSave, CostsNoOtherProgressAndBreaksNothing) {
+  const std::string_view path = GetParam()->path;
+  Harness first;
+  const Saves written = playAndSave(first, 1);
+  Harness healthy(first.files);
+  healthy.boot();
+
+  for (const std::string& damaged : damagedForms(written.at(path))) {
+    SCOPED_TRACE(testing::PrintToString(damaged.substr(0, 80)));
+    Harness run;
+    for (const auto& [name, text] : written) run.files->write(name, name == path ? damaged : text);
+    run.boot();
+    for (const SaveFile* other : kSaveFiles) {
+      if (other == GetParam()) continue;
+      EXPECT_EQ(run.files->read(other->path), healthy.files->read(other->path));
+      EXPECT_EQ(other->toIni(run.game).toText(), other->toIni(healthy.game).toText());
+    }
+    lookAround(run);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedSave, testing::ValuesIn(kSaveFiles),
+                         [](const auto& info) { return fs::path(info.param->path).stem().string(); });
+
+class SavingToDisk : public testing::Test {
+ protected:
+  /// Runs `work` in a process of its own, which ends with its result.
+  static pid_t inChild(const std::function<bool()>& work) noexcept {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(work() ? EXIT_SUCCESS : EXIT_FAILURE);
+    return child;
+  }
+
+  static int statusOf(pid_t child) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+  }
+
+  TempFolder home;
+  Harness run{std::make_shared<DiskFiles>(home.path())};
+};
+
+TEST_F(SavingToDisk, KilledAgainAndAgainLeavesEveryFileWhole) {
+  constexpr int kKills = 40;
+  const Saves one = playAndSave(run, 1), other = playAndSave(run, 2);
+  Random dice;
+  for (int kill = 0; kill < kKills; ++kill) {
+    const pid_t child = inChild([&] {
+      std::raise(SIGSTOP);
+      for (int round = 0;; ++round) {
+        progress(run.game, 1 + round % 2);
+        saveEverything(run.game);
+      }
+      return false;
+    });
+    ::waitpid(child, nullptr, WUNTRACED);
+    ::kill(child, SIGCONT);
+    ::usleep(dice.whole(0, 30'000));
+    ::kill(child, SIGKILL);
+    ASSERT_EQ(WTERMSIG(statusOf(child)), SIGKILL);
+    for (const auto& [path, text] : savesIn(*run.files))
+      ASSERT_THAT(text, testing::AnyOf(one.at(path), other.at(path))) << path;
+  }
+  Harness(run.files).boot();
+}
+
+void fillTheDisk() {
+  constexpr rlimit kTooSmallForAnySave{8, 8};
+  std::signal(SIGXFSZ, SIG_IGN);
+  ::setrlimit(RLIMIT_FSIZE, &kTooSmallForAnySave);
+}
+
+/// Without its capabilities even root must respect permissions.
+void dropCapabilities() {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
+  ::syscall(SYS_capset, &header, none);
+}
+
+void setWritable(const fs::path& folder, bool writable) {
+  const auto change = writable ? fs::perm_options::add : fs::perm_options::remove;
+  fs::permissions(folder, fs::perms::owner_write, change);
+  for (const fs::path& entry : fs::recursive_directory_iterator(folder))
+    fs::permissions(entry, fs::perms::owner_write, change);
+}
+
+TEST_F(SavingToDisk, AFolderThatRefusesWritesKeepsItsFilesAndTheGameGoesOn) {
+  const Saves before = playAndSave(run, 1);
+  for (const bool readOnly : {false, true}) {
+    setWritable(home.path(), !readOnly);
+    const pid_t child = inChild([&] {
+      readOnly ? dropCapabilities() : fillTheDisk();
+      Harness refused(run.files);
+      refused.boot();
+      playAndSave(refused, 2);
+      lookAround(refused);
+      return !refused.files->write("probe", "too long to fit");
+    });
+    EXPECT_EQ(statusOf(child), 0) << (readOnly ? "read-only" : "full");
+    EXPECT_EQ(savesIn(*run.files), before);
+  }
+  setWritable(home.path(), true);
+}
+
+}  // namespace
+}  // namespace zephlin
