@@ -47,7 +47,6 @@ void Rooms::load(const std::string& folder, const Kinds& kinds, const Assets& as
 
   forEachLine(readSource(order), order, [&](std::string_view line) {
     if (line.empty() || line.starts_with('#')) return;
-    if (!find(line)) return;  // LENIENT
     if (!state_->order.emplace_back(find(line))) fail("there is no room ", line);
   });
 }
