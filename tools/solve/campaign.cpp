@@ -62,9 +62,14 @@ bool record(const Campaign& campaign) {
     std::optional<Route> route = winningPart(game, variant, stored.route(variant.name));
     if (!route) {
       route = winningPart(game, variant, file.route(room));
-      if (!route) route = searchFrom(game, variant, stored.waypoints(variant.name), {}).route;
+      if (!route) {
+        fmt::print("{:8} searching {}\n", campaign.name, room);
+        std::fflush(stdout);
+        route = searchFrom(game, variant, stored.waypoints(variant.name), {}).route;
+      }
       if (!route) break;
       file.setRoute(ownRoutes.emplace_back(room), *route);
+      file.save();
     }
     if (play(game, *route, Judge(game, variant)).outcome != Outcome::won) break;
   }
