@@ -48,7 +48,7 @@ TEST(NarratorLines, EveryLevelHasItsTagAndItsVariants) {
     ASSERT_EQ(lines.size(), variants.contains(level) ? variants.at(level) : 1);
     const std::string tag = fmt::format("W{}-L{} ", world, level - (world - 1) * kLevelsPerWorld);
     for (const std::string& line : lines)
-      EXPECT_EQ((withoutTags(line) + ' ').starts_with(tag), level != 9 || line == lines.front()) << line;
+      EXPECT_EQ(withoutTags(line).starts_with(tag), level != 9 || line == lines.front()) << line;
     if (quoted.contains(level)) {
       EXPECT_THAT(lines.front(), testing::HasSubstr(quoted.at(level)));
     }

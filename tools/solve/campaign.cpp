@@ -24,6 +24,18 @@ std::optional<Route> winningPart(Game game, const Variant& variant, const std::o
   return playback.outcome == Outcome::won ? std::optional(route->start(playback.frames)) : std::nullopt;
 }
 
+/// A fight can go badly by chance, so several narrow searches at different rhythms do better than one wide one.
+std::optional<Route> searchPatiently(const Game& game, const Variant& variant, const std::vector<Waypoint>& waypoints) {
+  for (int width : {30, 90, 270})
+    for (int hold : {6, 7, 5, 8, 4}) {
+      fmt::print("searching {} {}, {} wide, holding {} frames\n", game.room().text(), variant.name, width, hold);
+      std::fflush(stdout);
+      const SearchLimits limits{.shortestHold = hold, .narrowest = width, .widest = width, .longestSeconds = 90};
+      if (auto route = searchFrom(game, variant, waypoints, limits).route) return route;
+    }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Variant Campaign::variantFor(Room room) const {
@@ -62,11 +74,7 @@ bool record(const Campaign& campaign) {
     std::optional<Route> route = winningPart(game, variant, stored.route(variant.name));
     if (!route) {
       route = winningPart(game, variant, file.route(room));
-      if (!route) {
-        fmt::print("{:8} searching {}\n", campaign.name, room);
-        std::fflush(stdout);
-        route = searchFrom(game, variant, stored.waypoints(variant.name), {}).route;
-      }
+      if (!route) route = searchPatiently(game, variant, stored.waypoints(variant.name));
       if (!route) break;
       file.setRoute(ownRoutes.emplace_back(room), *route);
       file.save();

@@ -68,7 +68,7 @@ bool wins(Room room, const Variant& variant, const Route& route) {
 SearchResult searchFrom(const Game& start, const Variant& variant, std::vector<Waypoint> waypoints,
                         SearchLimits limits) {
   Game surveyed = start;
-  limits.shortestHold = shortestFairHold(start.room(), start.window.rate);
+  limits.shortestHold = std::max(limits.shortestHold, shortestFairHold(start.room(), start.window.rate));
   if (limits.careful) limits.shortestHold += limits.shortestHold / 2;
   return search(start, Judge(start, variant), *guideFor(surveyed, variant, std::move(waypoints)), limits);
 }

@@ -16,7 +16,7 @@ struct Sighting {
 };
 
 struct SearchLimits {
-  int shortestHold = 6;
+  int shortestHold = 1;  ///< In frames; `searchFrom` raises it to what is fair in the room.
   /// How many games are kept for each moment; the search starts narrow and widens up to `widest` while it fails.
   int narrowest = 30;
   int widest = 500;
