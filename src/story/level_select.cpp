@@ -14,7 +14,6 @@ namespace zephlin {
 namespace {
 
 ZEPHLIN_NAME(Kind, o_levelselectheader);
-ZEPHLIN_NAME(Kind, o_levelselectscenery);
 
 constexpr int kMenuLives = 25;
 constexpr double kScrollStep = 45;
@@ -129,7 +128,6 @@ void addLevelSelect(GameContent& content) {
   addButton<LevelSelectButton>(content.kinds, o_levelselectbutton);
   addButton<LevelButton>(content.kinds, o_levelselectchooselevel).depth(10);
   content.kinds.addPlain(o_levelselectheader).depth(5);
-  addScenery(content.kinds, o_levelselectscenery);
   content.rooms.onEnter(r_levelselectmenu, enterLevelSelect);
 }
 
