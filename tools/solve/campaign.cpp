@@ -17,13 +17,6 @@ void clickInto(Harness& run, Kind button) {
   run.game.input.set(MouseButton::left, false);
 }
 
-/// The part of `route` that wins the room from where `game` stands.
-std::optional<Route> winningPart(Game game, const Variant& variant, const std::optional<Route>& route) {
-  if (!route) return std::nullopt;
-  const Playback playback = play(game, *route, Judge(game, variant));
-  return playback.outcome == Outcome::won ? std::optional(route->start(playback.frames)) : std::nullopt;
-}
-
 /// A fight can go badly by chance, so several narrow searches at different rhythms do better than one wide one.
 std::optional<Route> searchPatiently(const Game& game, const Variant& variant, const std::vector<Waypoint>& waypoints) {
   for (int width : {30, 90, 270})
@@ -71,9 +64,9 @@ bool record(const Campaign& campaign) {
     const std::string room(game.room().text());
     const Variant variant = campaign.variantFor(game.room());
     const ReplayFile stored(room);
-    std::optional<Route> route = winningPart(game, variant, stored.route(variant.name));
+    std::optional<Route> route = winningPart(game, variant, stored.route(variant.name).value_or(Route()));
     if (!route) {
-      route = winningPart(game, variant, file.route(room));
+      route = winningPart(game, variant, file.route(room).value_or(Route()));
       if (!route) route = searchPatiently(game, variant, stored.waypoints(variant.name));
       if (!route) break;
       file.setRoute(ownRoutes.emplace_back(room), *route);

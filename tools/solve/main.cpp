@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/parse_number.h"
 #include "solve/campaign.h"
 #include "solve/picture.h"
 #include "solve/prove.h"
@@ -39,7 +40,7 @@ struct Options {
   ProveOptions prove;
   bool campaigns = false;
   std::string pictures;
-  int jobs = static_cast<int>(std::thread::hardware_concurrency());
+  int jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 };
 
 struct Job {
@@ -69,6 +70,11 @@ Options parseOptions(const std::vector<std::string>& words) {
       if (++word == words.end()) fail(words.back(), " needs a value");
       return *word;
     };
+    const auto count = [&] {
+      const int number = parseNumber<int>(value()).value_or(0);
+      if (number < 1) fail("expected a positive number, not ", *word);
+      return number;
+    };
     if (*word == "--only") {
       options.only.push_back(value());
     } else if (*word == "--fresh") {
@@ -81,13 +87,13 @@ Options parseOptions(const std::vector<std::string>& words) {
     } else if (*word == "--campaigns") {
       options.campaigns = true;
     } else if (*word == "--beam") {
-      options.prove.limits.narrowest = std::stoi(value());
+      options.prove.limits.narrowest = count();
     } else if (*word == "--widest") {
-      options.prove.limits.widest = std::stoi(value());
+      options.prove.limits.widest = count();
     } else if (*word == "--pictures") {
       options.pictures = value();
     } else if (*word == "--jobs") {
-      options.jobs = std::stoi(value());
+      options.jobs = count();
     } else {
       addRooms(options.rooms, *word);
     }
@@ -149,6 +155,7 @@ bool solve(const Options& options) {
     for (const Variant& variant : variantsOf(room))
       if (options.only.empty() || std::ranges::count(options.only, variant.name) > 0)
         (variant.name == "story" ? jobs : later).push_back({room, variant});
+  if (jobs.empty() && later.empty() && !options.campaigns) fail("nothing to prove: no such room and variant");
   runAll(jobs, options);
   for (const Job& story : jobs)
     if (!succeeded(story)) std::erase_if(later, [&](const Job& job) { return job.room == story.room; });

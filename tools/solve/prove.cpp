@@ -5,14 +5,12 @@
 namespace zephlin {
 namespace {
 
-/// The route cut off where it wins, or nothing when it does not.
-std::optional<Route> winningPart(Room room, const Variant& variant, const Route& route) {
+/// The part of the route that wins from a cold start, if its holds are fair.
+std::optional<Route> fairWin(Room room, const Variant& variant, const Route& route) {
   Harness run;
   begin(run, room, variant);
-  const Playback playback = play(run.game, route, Judge(run.game, variant));
-  const Route part = route.start(playback.frames);
-  const bool fair = part.shortestHold() >= shortestFairHold(room, variant.rate);
-  return playback.outcome == Outcome::won && fair ? std::optional(part) : std::nullopt;
+  const std::optional<Route> part = winningPart(run.game, variant, route);
+  return part && part->shortestHold() >= shortestFairHold(room, variant.rate) ? part : std::nullopt;
 }
 
 /// Follows `story` to the variant's flag, restarts, and waits for the new player. Drops the waypoints it passes.
@@ -61,9 +59,7 @@ SearchResult searchFromFlag(Game& game, const Variant& variant, const ReplayFile
 
 }  // namespace
 
-bool wins(Room room, const Variant& variant, const Route& route) {
-  return winningPart(room, variant, route).has_value();
-}
+bool wins(Room room, const Variant& variant, const Route& route) { return fairWin(room, variant, route).has_value(); }
 
 SearchResult searchFrom(const Game& start, const Variant& variant, std::vector<Waypoint> waypoints,
                         SearchLimits limits) {
@@ -76,7 +72,7 @@ SearchResult searchFrom(const Game& start, const Variant& variant, std::vector<W
 SearchResult prove(Room room, const Variant& variant, const ReplayFile& stored, const ProveOptions& options) {
   for (const std::string& name : {variant.name, std::string("story")})
     if (const auto route = stored.route(name); route && !options.fresh)
-      if (const auto part = winningPart(room, variant, *route)) return {part};
+      if (const auto part = fairWin(room, variant, *route)) return {part};
 
   Harness run;
   begin(run, room, variant);

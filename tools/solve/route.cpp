@@ -4,6 +4,8 @@
 #include <limits>
 #include <sstream>
 
+#include "platform/parse_number.h"
+
 namespace zephlin {
 namespace {
 
@@ -20,9 +22,10 @@ constexpr Action kActions[] = {{keys::left, 'L', vk_left},
                                {keys::restart, 'K', 'R'}};
 
 Hold parseHold(const std::string& word) {
-  const std::size_t digits = word.find_first_of("0123456789");
-  if (digits == 0 || digits == word.npos) fail("\"", word, "\" is no hold");
-  Hold hold{keys::none, std::stoi(word.substr(digits))};
+  const std::size_t digits = std::min(word.find_first_of("0123456789"), word.size());
+  const auto frames = parseNumber<int>(std::string_view(word).substr(digits));
+  if (digits == 0 || !frames) fail("\"", word, "\" is no hold");
+  Hold hold{keys::none, *frames};
   for (char letter : word.substr(0, digits)) {
     const auto* action = std::ranges::find(kActions, letter, &Action::letter);
     if (action != std::end(kActions))

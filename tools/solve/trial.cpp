@@ -131,4 +131,9 @@ Playback play(Game& game, const Route& route, const Judge& judge, const std::fun
   return playback;
 }
 
+std::optional<Route> winningPart(Game game, const Variant& variant, const Route& route) {
+  const Playback playback = play(game, route, Judge(game, variant));
+  return playback.outcome == Outcome::won ? std::optional(route.start(playback.frames)) : std::nullopt;
+}
+
 }  // namespace zephlin

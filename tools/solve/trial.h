@@ -57,4 +57,7 @@ struct Playback {
 /// Plays `route` until it is decided or runs out, and calls `watch` after each frame spent in the room.
 Playback play(Game& game, const Route& route, const Judge& judge, const std::function<void(Game&)>& watch = {});
 
+/// `route` cut off where it wins the room from where `game` stands, or nothing when it does not win.
+std::optional<Route> winningPart(Game game, const Variant& variant, const Route& route);
+
 }  // namespace zephlin
