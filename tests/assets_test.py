@@ -25,9 +25,9 @@ class SpriteBuild(unittest.TestCase):
         path.write_text(text, encoding="utf-8")
         return path
 
-    def build(self):
+    def build(self, *options):
         """Returns the complaints, which come with a failure and only then."""
-        command = [sys.executable, BUILD, self.root / "source", self.root / "out", "--only", "sprites"]
+        command = [sys.executable, BUILD, self.root / "source", self.root / "out", "--only", "sprites", *options]
         environment = os.environ | {"XDG_CACHE_HOME": str(self.root / "cache")}
         result = subprocess.run(command, env=environment, capture_output=True, text=True, check=False)
         self.assertEqual(result.returncode != 0, result.stderr != "")
@@ -66,6 +66,19 @@ class SpriteBuild(unittest.TestCase):
                 path = self.write(name, text)
                 self.assertIn(name, self.build())
                 path.unlink()
+
+    def test_what_the_code_names_must_exist(self):
+        self.write("s_good.svg", svg('width="8"'))
+        code = self.write(
+            "code/things.cpp",
+            """ZEPHLIN_NAME(Sprite, s_good); ZEPHLIN_NAME(Kind, o_thing);
+            ZEPHLIN_NAME(Sound, s_good);
+            draw(Sprite("s_good"), Sprite("s_lost"));
+            constexpr Font kFont{"fnt_lost"};""",
+        )
+        complaints = self.build("--code", code.parent).replace(f"{code}:", "").splitlines()
+        expected = ["2: there is no sound s_good", "3: there is no sprite s_lost", "4: there is no font fnt_lost"]
+        self.assertEqual(complaints, expected)
 
 
 if __name__ == "__main__":

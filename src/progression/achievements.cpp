@@ -4,12 +4,12 @@
 
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <span>
 
 #include "core/game.h"
 #include "core/rewards.h"
 #include "platform/online/steam.h"
+#include "platform/parse_number.h"
 
 namespace zephlin {
 namespace {
@@ -77,22 +77,16 @@ void checkEndlessRun(Game& game) {
     if (game.endlessrun.endlesslevel >= levels) grantAchievement(game, name);
 }
 
-Sprite iconOf(const Game& game, std::string_view name) {
-  std::string sprite = "s_achievement";
-  for (unsigned char letter : name) sprite += static_cast<char>(std::tolower(letter));
-  return game.assets().findSprite(sprite);
-}
-
 Goal describe(const Game& game, int number) {
   constexpr std::string_view kScale = "scale ";
   const TextFile& file = game.texts("achievements");
   const std::string& name = file.sectionNames().at(number - 1);
   const std::vector<std::string>& entries = file.section(name);
-  Goal goal{.name = name, .title = entries.at(0), .description = entries.at(1), .icon = iconOf(game, name)};
+  Goal goal{
+      .name = name, .title = entries.at(0), .description = entries.at(1), .icon = achievementIcon(game.assets(), name)};
   for (const std::string& option : std::span(entries).subspan(2)) {
     if (option == "secret") goal.secret = true;
-    if (option.starts_with(kScale))
-      std::from_chars(option.data() + kScale.size(), option.data() + option.size(), goal.titleScale);
+    if (option.starts_with(kScale)) goal.titleScale = parseReal(option.substr(kScale.size())).value_or(1);
   }
   return goal;
 }
@@ -104,6 +98,12 @@ void scr_checkachievements(Game& game) {
   checkCounters(game);
   checkRoom(game);
   checkEndlessRun(game);
+}
+
+Sprite achievementIcon(const Assets& assets, std::string_view name) {
+  std::string sprite = "s_achievement";
+  for (unsigned char letter : name) sprite += static_cast<char>(std::tolower(letter));
+  return assets.findSprite(sprite);
 }
 
 Goal goalOf(const Game& game, int number) {

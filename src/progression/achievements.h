@@ -7,6 +7,7 @@
 
 namespace zephlin {
 
+class Assets;
 class Game;
 
 /// Grants every achievement that is due by the lifetime counters, the boss just beaten, the first secret room or the
@@ -32,6 +33,9 @@ struct Goal {
   std::optional<Progress> progress = {};  ///< Of a counter's goal; Steam alone knows about the others.
   bool reached = false;
 };
+
+/// By the name of its section; an empty name when it has not been drawn.
+Sprite achievementIcon(const Assets& assets, std::string_view name);
 
 /// Goal 1 to `kGoalCount`, as it stands right now.
 Goal goalOf(const Game& game, int number);

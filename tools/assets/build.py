@@ -17,6 +17,7 @@ sys.dont_write_bytecode = True
 import audio
 import data
 import fonts
+import names
 import sprites
 from jobs import AssetError, produce, write_atomically
 
@@ -79,10 +80,10 @@ class Section:
         write_if_changed(self.record, json.dumps(self.built, sort_keys=True))
 
 
-def build(source, out, names):
+def build(source, out, sections):
     errors = []
     with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
-        for name in names:
+        for name in sections:
             try:
                 errors += Section(name, out).update(SECTIONS[name](source), pool)
             except AssetError as error:
@@ -95,8 +96,11 @@ def main():
     parser.add_argument("source", type=Path)
     parser.add_argument("out", type=Path)
     parser.add_argument("--only", choices=SECTIONS, action="append")
+    parser.add_argument("--code", type=Path, help="fail if the C++ below this folder names an asset that was not built")
     arguments = parser.parse_args()
     errors = build(arguments.source, arguments.out, arguments.only or SECTIONS)
+    if arguments.code and not errors:
+        errors = names.missing(arguments.code, arguments.out)
     for error in errors:
         print(error, file=sys.stderr)
     return 1 if errors else 0
