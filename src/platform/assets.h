@@ -56,14 +56,10 @@ class Assets {
   const SpriteInfo& operator[](Sprite sprite) const { return sprites_[indexOf(sprite)]; }
   const SoundInfo& operator[](Sound sound) const { return sounds_[indexOf(sound)]; }
 
-  /// The sprite or sound of a name built at run time, or an empty name.
+  /// The sprite of a name built at run time, or an empty name.
   Sprite findSprite(std::string_view name) const {
     const int index = spriteIndex_.find(Sprite(name).hash());
     return index == NameIndex::kAbsent ? Sprite() : Sprite(sprites_[index].name);
-  }
-  Sound findSound(std::string_view name) const {
-    const int index = soundIndex_.find(Sound(name).hash());
-    return index == NameIndex::kAbsent ? Sound() : Sound(sounds_[index].name);
   }
 
   /// Glyph measures, for the canvas and the renderer.

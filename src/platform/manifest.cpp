@@ -1,10 +1,8 @@
 #include "platform/manifest.h"
 
-#include <charconv>
-#include <fstream>
-#include <sstream>
-
 #include "platform/error.h"
+#include "platform/files/source_text.h"
+#include "platform/parse_number.h"
 
 namespace zephlin {
 namespace {
@@ -19,16 +17,8 @@ std::string_view takeUntil(std::string_view& text, char separator) {
 
 }  // namespace
 
-std::string readAssetFile(const std::string& path) {
-  const std::ifstream file(path, std::ios::binary);
-  if (!file) fail(path, ": cannot be read");
-  std::ostringstream text;
-  text << file.rdbuf();
-  return std::move(text).str();
-}
-
 Manifest::Manifest(const std::string& assetsFolder, std::string_view section)
-    : path_(assetsFolder + "/manifest/" + std::string(section) + ".txt"), text_(readAssetFile(path_)), rest_(text_) {}
+    : path_(assetsFolder + "/manifest/" + std::string(section) + ".txt"), text_(readSource(path_)), rest_(text_) {}
 
 bool Manifest::nextLine() {
   if (rest_.empty()) return false;
@@ -43,11 +33,9 @@ std::string_view Manifest::word() {
 }
 
 double Manifest::number() {
-  const std::string_view text = word();
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-  if (error != std::errc() || end != text.end()) reject("expected a number");
-  return value;
+  const auto value = parseReal(word());
+  if (!value) reject("expected a number");
+  return *value;
 }
 
 void Manifest::reject(std::string_view why) const { fail(path_, ":", std::to_string(lineNumber_), ": ", why); }

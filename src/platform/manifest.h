@@ -5,9 +5,6 @@
 
 namespace zephlin {
 
-/// The whole of a file that ships with the game; an `Error` names a missing one.
-std::string readAssetFile(const std::string& path);
-
 /// Reads a manifest of the asset build, word by word. An `Error` names the file and line of anything amiss.
 class Manifest {
  public:

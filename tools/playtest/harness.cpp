@@ -71,10 +71,9 @@ void Harness::tap(int key, int frames) {
 
 void Harness::type(std::string_view text) {
   while (!text.empty()) {
-    const std::string_view before = text;
-    const char32_t character = takeCharacter(text);
-    game.input.type(before.substr(0, before.size() - text.size()));
-    tap(keyForCharacter(character));
+    std::string_view character = takeCharacterBytes(text);
+    game.input.type(character);
+    tap(keyForCharacter(takeCharacter(character)));
   }
 }
 
@@ -120,7 +119,7 @@ Image Harness::render(const DrawList& list, Vec2 size) {
 }
 
 bool Harness::shows(std::string_view part) const {
-  return std::ranges::any_of(picture.texts,
+  return std::ranges::any_of(picture.wordings(),
                              [&](const auto& drawn) { return drawn.text.find(part) != drawn.text.npos; });
 }
 

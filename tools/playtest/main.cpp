@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -36,9 +37,12 @@ class Arguments {
 
 void setDate(Harness& run, Arguments& arguments) {
   DateTime& now = run.game.machine.now;
-  if (std::sscanf(arguments.rest().c_str(), "%d-%d-%d %d:%d:%d", &now.year, &now.month, &now.day, &now.hour,
-                  &now.minute, &now.second) != 6)
-    fail("expected YYYY-MM-DD HH:MM:SS");
+  const int fields = std::sscanf(arguments.rest().c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &now.year, &now.month, &now.day,
+                                 &now.hour, &now.minute, &now.second);
+  const auto below = [](int value, int limit) { return value >= 0 && value < limit; };
+  const bool real = (std::chrono::year(now.year) / now.month / now.day).ok() && below(now.hour, 24) &&
+                    below(now.minute, 60) && below(now.second, 60);
+  if (fields != 6 || !real) fail("expected a date and time as YYYY-MM-DD HH:MM:SS");
 }
 
 void enterRoom(Harness& run, Arguments& arguments) {
@@ -56,7 +60,7 @@ void listInstances(Harness& run, Arguments& arguments) {
 }
 
 void listTexts(Harness& run, Arguments&) {
-  for (const auto& drawn : run.picture.texts) {
+  for (const Wording& drawn : run.picture.wordings()) {
     std::string line;
     for (char c : drawn.text) line += c == '\n' ? "\\n" : std::string(1, c);
     fmt::print("{:g} {:g} {}\n", drawn.x, drawn.y, line);

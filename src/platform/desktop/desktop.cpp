@@ -3,8 +3,6 @@
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
 #include <malloc.h>
-#include <pwd.h>
-#include <unistd.h>
 
 #include <ctime>
 
@@ -37,11 +35,6 @@ DateTime localTime() {
 WebDate today() {
   const DateTime now = localTime();
   return {now.year, now.month, now.day};
-}
-
-std::string userName() {
-  const passwd* user = getpwuid(getuid());
-  return user ? user->pw_name : "Player";
 }
 
 std::string writableFolder(const Identity& identity) {
@@ -87,7 +80,7 @@ struct Desktop::World {
   std::string folder;
   GameWindow window;
   DiskFiles files{folder};
-  LocalSteam steam{files, userName(), [this](const std::string& url) { shell.openUrl(url); }};
+  LocalSteam steam{files, systemUserName(), [this](const std::string& url) { shell.openUrl(url); }};
   DiscordPresence presence;
   CurlWeb web{today};
 };

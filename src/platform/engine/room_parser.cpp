@@ -1,12 +1,12 @@
 #include "platform/engine/room_parser.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include "platform/assets.h"
 #include "platform/error.h"
 #include "platform/files/source_text.h"
+#include "platform/parse_number.h"
 
 namespace zephlin {
 namespace {
@@ -16,13 +16,6 @@ constexpr char kEmptyCell = '.';
 constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kPunctuation = ":;,";
 constexpr std::string_view kWordEnds = " \t:;,";
-
-std::optional<double> toNumber(std::string_view word) {
-  double value = 0;
-  const auto [end, problem] = std::from_chars(word.begin(), word.end(), value);
-  if (problem != std::errc() || end != word.end() || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
 
 /// The words and punctuation marks of a line, up to a comment.
 class Words {
@@ -46,7 +39,7 @@ class Words {
 
   double number() {
     const std::string_view word = take("a number");
-    if (const auto value = toNumber(word)) return *value;
+    if (const auto value = parseReal(word)) return *value;
     fail("expected a number, not \"", word, "\"");
   }
 
@@ -173,7 +166,7 @@ class PlacementReader {
 
   FieldValue readValue() {
     const std::string_view word = words_.take("a value");
-    return {toNumber(word).value_or(word == "true" ? 1 : 0), std::string(word)};
+    return {parseReal(word).value_or(word == "true" ? 1 : 0), std::string(word)};
   }
 
   Words& words_;
@@ -225,10 +218,9 @@ class RoomReader {
   }
 
   static Color readColor(std::string_view word) {
-    unsigned value = 0;
-    if (word.size() != 6 || std::from_chars(word.begin(), word.end(), value, 16).ptr != word.end())
-      fail("expected a colour as RRGGBB, not \"", word, "\"");
-    return rgb(value >> 16, value >> 8 & 255, value & 255);
+    const auto color = parseHexColor(word);
+    if (!color) fail("expected a colour as RRGGBB, not \"", word, "\"");
+    return *color;
   }
 
   void beginLayer(std::string_view name) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <map>
 
 #include "platform/files/files.h"
+#include "platform/parse_number.h"
 
 // A value is plain (Time=12.5), or quoted (Key="\") and then literal up to the line's last quote. Only a text with
 // line breaks needs escapes, and is marked with a dollar sign (Text=$"one\ntwo").
@@ -130,9 +130,7 @@ double Ini::real(std::string_view section, std::string_view key, double fallback
   if (!value) return fallback;
   std::string_view digits = trimmed(*value);
   if (digits.starts_with('+')) digits.remove_prefix(1);
-  double number = 0;
-  const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
-  return error == std::errc() && end == digits.end() && std::isfinite(number) ? number : fallback;
+  return parseReal(digits).value_or(fallback);
 }
 
 std::string Ini::text(std::string_view section, std::string_view key, std::string_view fallback) const {

@@ -66,6 +66,10 @@ void Canvas::text(double x, double y, std::string_view text, const TextStyle& st
       {x, y, std::string(text), assets_->fonts().indexOf(font), color, alpha, halign, valign, style});
 }
 
+void Canvas::joinTexts(std::size_t pieces, double x, double y, std::string_view whole) {
+  if (list_ && pieces > 0) list_->joins.push_back({list_->texts.size() - pieces, pieces, {x, y, std::string(whole)}});
+}
+
 Vec2 Canvas::measure(std::string_view text, const TextStyle& style) const {
   const Vec2 size = TextLayout(assets_->fonts()[font], text, style).size();
   return {size.x * std::abs(style.xscale), size.y * std::abs(style.yscale)};

@@ -66,6 +66,8 @@ class Canvas {
   void spriteQuad(Sprite sprite, double frame, const Quad& corners, double alpha = 1, Color blend = c_white);
 
   void text(double x, double y, std::string_view text, const TextStyle& style = {});
+  /// Tells readers of the list that the last `pieces` texts are really this one.
+  void joinTexts(std::size_t pieces, double x, double y, std::string_view whole);
   /// The width and height of a text in the current font, scale included.
   Vec2 measure(std::string_view text, const TextStyle& style = {}) const;
 

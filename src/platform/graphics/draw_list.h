@@ -113,13 +113,28 @@ struct DrawnText {
   TextStyle style;
 };
 
+/// A text as a player reads it: whole, and without its tags.
+struct Wording {
+  double x;
+  double y;
+  std::string text;
+};
+
 /// One frame's drawing, in order: what the renderer shows and a test may read.
 class DrawList {
  public:
+  /// A run of `texts` that are the pieces of one rich text.
+  struct Join {
+    std::size_t first;
+    std::size_t count;
+    Wording whole;
+  };
+
   Color background = c_black;
   Shader filter;
   std::vector<draw::Command> commands;
   std::vector<DrawnText> texts;
+  std::vector<Join> joins;
   std::vector<std::string> uniformNames;
 
   /// Keeps its memory for the next frame.
@@ -128,8 +143,12 @@ class DrawList {
     filter = {};
     commands.clear();
     texts.clear();
+    joins.clear();
     uniformNames.clear();
   }
+
+  /// Every text in the order of drawing, with the pieces of each rich text put together.
+  std::vector<Wording> wordings() const;
 
   /// The commands of one sort, such as `draw::Sprite`.
   template <class Command>

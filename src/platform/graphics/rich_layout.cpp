@@ -10,12 +10,6 @@ namespace {
 
 using Characters = std::span<const RichPiece>;
 
-std::string_view takeCharacterBytes(std::string_view& text) {
-  const char* start = text.data();
-  takeCharacter(text);
-  return {start, text.data()};
-}
-
 std::vector<RichPiece> measureCharacters(const std::vector<RichSpan>& spans, const RichMetrics& metrics) {
   std::vector<RichPiece> characters;
   for (auto [text, style] : spans) {

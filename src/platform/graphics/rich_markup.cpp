@@ -1,8 +1,9 @@
 #include "platform/graphics/rich_markup.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "platform/parse_number.h"
 
 namespace zephlin {
 namespace {
@@ -10,7 +11,6 @@ namespace {
 constexpr double kSmallestScale = 0.1;
 constexpr double kLargestScale = 8;
 constexpr std::size_t kLongestTag = 40;
-constexpr std::size_t kHexDigits = 6;
 constexpr std::string_view kScaleTag = "scale,";
 
 struct Effect {
@@ -26,37 +26,39 @@ constexpr Effect kEffects[] = {{"wave", &RichStyle::wave},
 
 struct NamedColor {
   std::string_view name;
-  std::uint32_t rgb;
+  Color color;
 };
 
-constexpr NamedColor kColors[] = {{"c_aqua", 0x00ffff},    {"c_black", 0x000000},  {"c_blue", 0x0000ff},
-                                  {"c_fuchsia", 0xff00ff}, {"c_gray", 0x808080},   {"c_green", 0x008000},
-                                  {"c_lime", 0x00ff00},    {"c_maroon", 0x800000}, {"c_navy", 0x000080},
-                                  {"c_olive", 0x808000},   {"c_orange", 0xffa500}, {"c_purple", 0x800080},
-                                  {"c_silver", 0xc0c0c0},  {"c_red", 0xff0000},    {"c_teal", 0x008080},
-                                  {"c_white", 0xffffff},   {"c_yellow", 0xffff00}};
-
-/// The number that the whole text spells.
-template <class Number, class... Format>
-std::optional<Number> numberIn(std::string_view text, Format... format) {
-  Number number{};
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), number, format...);
-  return error == std::errc() && end == text.end() ? std::optional(number) : std::nullopt;
-}
+constexpr NamedColor kColors[] = {{"c_aqua", c_aqua},
+                                  {"c_black", c_black},
+                                  {"c_blue", c_blue},
+                                  {"c_fuchsia", c_fuchsia},
+                                  {"c_gray", c_gray},
+                                  {"c_green", c_green},
+                                  {"c_lime", c_lime},
+                                  {"c_maroon", rgb(128, 0, 0)},
+                                  {"c_navy", rgb(0, 0, 128)},
+                                  {"c_olive", rgb(128, 128, 0)},
+                                  {"c_orange", rgb(255, 165, 0)},
+                                  {"c_purple", c_purple},
+                                  {"c_silver", rgb(192, 192, 192)},
+                                  {"c_red", c_red},
+                                  {"c_teal", rgb(0, 128, 128)},
+                                  {"c_white", c_white},
+                                  {"c_yellow", c_yellow}};
 
 bool applyColor(std::string_view tag, RichStyle& style) {
-  std::optional<std::uint32_t> rgb;
-  if (tag.starts_with('$') && tag.size() == 1 + kHexDigits) rgb = numberIn<std::uint32_t>(tag.substr(1), 16);
-  if (const auto* named = std::ranges::find(kColors, tag, &NamedColor::name); named != std::end(kColors)) {
-    rgb = named->rgb;
-  }
-  if (rgb) style.color = (*rgb & 0xff) << 16 | (*rgb & 0xff00) | *rgb >> 16;
-  return rgb.has_value();
+  const auto* named = std::ranges::find(kColors, tag, &NamedColor::name);
+  const auto color = named != std::end(kColors) ? named->color
+                     : tag.starts_with('$')     ? parseHexColor(tag.substr(1))
+                                                : std::nullopt;
+  if (color) style.color = color;
+  return color.has_value();
 }
 
 bool applyScale(std::string_view tag, RichStyle& style) {
   if (!tag.starts_with(kScaleTag)) return false;
-  const auto scale = numberIn<double>(tag.substr(kScaleTag.size()));
+  const auto scale = parseNumber<double>(tag.substr(kScaleTag.size()));
   if (!scale || std::isnan(*scale)) return false;
   style.scale = std::clamp(*scale, kSmallestScale, kLargestScale);
   return true;

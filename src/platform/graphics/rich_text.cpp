@@ -77,6 +77,34 @@ Color colorOf(const RichPiece& piece, Color plain, double seconds) {
   return piece.style.rainbow ? rainbowColor(kRainbow.radians(piece.index, seconds)) : piece.style.color.value_or(plain);
 }
 
+/// Returns how many pieces it drew.
+std::size_t drawLines(const Canvas& canvas, Vec2 anchor, const std::vector<RichLine>& lines, double lineHeight,
+                      double seconds) {
+  double top = anchor.y;
+  for (const RichLine& line : lines) top -= line.height * shareBefore(canvas.valign);
+
+  // A copy records into the same list, and spares the caller's colour and alignment.
+  Canvas pen = canvas;
+  pen.align();
+  std::size_t pieces = 0;
+  for (const RichLine& line : lines) {
+    const Vec2 left{anchor.x - line.width * shareBefore(canvas.halign), top + line.height / 2};
+    for (const RichPiece& piece : line.pieces) {
+      pen.color = colorOf(piece, canvas.color, seconds);
+      drawPiece(pen, piece, left, lineHeight, seconds);
+    }
+    pieces += line.pieces.size();
+    top += line.height;
+  }
+  return pieces;
+}
+
+std::string plainText(const std::vector<RichSpan>& spans) {
+  std::string text;
+  for (const RichSpan& span : spans) text += span.text;
+  return text;
+}
+
 }  // namespace
 
 void draw_text_rich(Canvas& canvas, double x, double y, std::string_view text, double seconds) {
@@ -86,20 +114,10 @@ void draw_text_rich(Canvas& canvas, double x, double y, std::string_view text, d
 void draw_text_rich_ext(Canvas& canvas, double x, double y, std::string_view text, double wrap, double seconds) {
   if (!canvas.recording()) return;
   const RichMetrics metrics{[&](std::string_view part) { return canvas.measure(part).x; }, canvas.measure("M").y};
-  const std::vector<RichLine> lines = layOutRichText(parseRichText(text), metrics, wrap);
-  for (const RichLine& line : lines) y -= line.height * shareBefore(canvas.valign);
-
-  // A copy records into the same list, and spares the caller's colour and alignment.
-  Canvas pen = canvas;
-  pen.align();
-  for (const RichLine& line : lines) {
-    const Vec2 left{x - line.width * shareBefore(canvas.halign), y + line.height / 2};
-    for (const RichPiece& piece : line.pieces) {
-      pen.color = colorOf(piece, canvas.color, seconds);
-      drawPiece(pen, piece, left, metrics.lineHeight, seconds);
-    }
-    y += line.height;
-  }
+  const std::vector<RichSpan> spans = parseRichText(text);
+  const std::size_t pieces =
+      drawLines(canvas, {x, y}, layOutRichText(spans, metrics, wrap), metrics.lineHeight, seconds);
+  canvas.joinTexts(pieces, x, y, plainText(spans));
 }
 
 }  // namespace zephlin

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/graphics/utf8.h"
+
 namespace zephlin {
 namespace {
 
 constexpr std::ptrdiff_t kMostTypedCharacters = 1024;
-
-bool startsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
 
 void eraseLastCharacter(std::string& text) {
   while (!text.empty()) {

@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "platform/files/json.h"
+#include "platform/graphics/utf8.h"
 
 // A frame is its opcode and its payload's length, each 32 bits and little-endian, then the payload as JSON.
 
@@ -54,7 +55,7 @@ void appendWord(std::string& bytes, std::uint32_t word) {
 
 void putText(Json& object, const char* key, std::string_view text) {
   std::size_t length = std::min(text.size(), kLongestText);
-  while (length > 0 && length < text.size() && (text[length] & 0xC0) == 0x80) --length;
+  while (length > 0 && length < text.size() && !startsCharacter(text[length])) --length;
   if (length >= kShortestText) object[key] = text.substr(0, length);
 }
 

@@ -123,9 +123,8 @@ SteamRequest LocalSteam::RequestUGCDetails(ItemId item, int /*maxAgeSeconds*/) {
   return answer(SteamEvent::ugc_item_details, details.has_value(), details.value_or(SteamReply()));
 }
 
-void LocalSteam::ActivateGameOverlay(OverlayDialog /*dialog*/) {
-  if (initialised_) ++overlayActivations_;
-}
+// Without the client there is no overlay to show a dialog in.
+void LocalSteam::ActivateGameOverlay(OverlayDialog /*dialog*/) {}
 
 void LocalSteam::ActivateGameOverlayToWebPage(const std::string& url) {
   if (initialised_ && openUrl_) openUrl_(url);

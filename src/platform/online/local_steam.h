@@ -21,8 +21,6 @@ class LocalSteam final : public Steam {
   void setInitialised(bool initialised) { initialised_ = initialised; }
   /// Logged off, achievements and installed items still work, but every request fails.
   void setLoggedOn(bool loggedOn) { loggedOn_ = loggedOn; }
-  /// How often the achievements dialog was asked for; there is no overlay to show it in.
-  int overlayActivations() const { return overlayActivations_; }
 
   bool SteamAPI_Init() const override { return initialised_; }
   bool BLoggedOn() const override { return initialised_ && loggedOn_; }
@@ -67,7 +65,6 @@ class LocalSteam final : public Steam {
   std::function<void(const std::string& url)> openUrl_;
   bool initialised_ = true;
   bool loggedOn_ = true;
-  int overlayActivations_ = 0;
   std::set<std::string, std::less<>> achievements_;
   bool achievementsStored_ = true;
   LocalWorkshop workshop_;

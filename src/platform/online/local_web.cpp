@@ -12,7 +12,7 @@ WebRequest LocalWeb::web_get(const std::string& url) {
   return replies_.back().id = static_cast<WebRequest>(requests_.size());
 }
 
-std::vector<WebReply> LocalWeb::poll() { return held_ ? std::vector<WebReply>() : std::exchange(replies_, {}); }
+std::vector<WebReply> LocalWeb::poll() { return std::exchange(replies_, {}); }
 
 void LocalWeb::script(std::string urlPart, std::string body, int status) {
   scripts_.insert(scripts_.begin(), {std::move(urlPart), {0, status, std::move(body)}});

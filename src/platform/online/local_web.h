@@ -20,8 +20,6 @@ class LocalWeb final : public Web {
   void setConnected(bool connected) { connected_ = connected; }
   /// From now on an address that contains `urlPart` gets this reply. The latest matching script counts.
   void script(std::string urlPart, std::string body, int status = 0);
-  /// While held, replies wait, as from a slow server.
-  void holdReplies(bool held) { held_ = held; }
   /// Every address asked for, in order.
   const std::vector<std::string>& requests() const { return requests_; }
 
@@ -35,7 +33,6 @@ class LocalWeb final : public Web {
 
   std::function<WebDate()> today_;
   bool connected_ = true;
-  bool held_ = false;
   std::vector<Script> scripts_;
   std::vector<std::string> requests_;
   std::vector<WebReply> replies_;

@@ -1,11 +1,11 @@
 #include "platform/online/local_workshop.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 #include "platform/files/files.h"
 #include "platform/files/json.h"
+#include "platform/parse_number.h"
 
 namespace zephlin {
 namespace {
@@ -31,11 +31,8 @@ std::optional<Json> loadRecord(const Files& files, ItemId item) {
 /// The counter covers items whose folder was deleted, and the folders cover a lost counter.
 std::int64_t lastItem(const Files& files) {
   std::int64_t last = std::max(kFirstItem - 1, jsonInteger(loadJson(files, kLastItemPath).value_or(Json()), "id"));
-  for (const std::string& name : files.list(kItemsFolder)) {
-    std::int64_t id = 0;
-    std::from_chars(name.data(), name.data() + name.size(), id);
-    last = std::max(last, id);
-  }
+  for (const std::string& name : files.list(kItemsFolder))
+    last = std::max(last, parseNumber<std::int64_t>(name).value_or(0));
   return last;
 }
 

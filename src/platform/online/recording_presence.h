@@ -7,17 +7,14 @@ namespace zephlin {
 /// Only keeps the `status` it was given, connected or not, for tests to read. Its clock stands at 0.
 class RecordingPresence final : public Presence {
  public:
-  bool presence_connect(std::string_view /*applicationId*/) override { return connected_ = reachable_; }
+  bool presence_connect(std::string_view /*applicationId*/) override { return connected_ = true; }
   void poll() override {}
 
   bool connected() const { return connected_; }
-  /// Whether `presence_connect` succeeds, which at first it does for any id.
-  void setReachable(bool reachable) { reachable_ = reachable; }
 
  private:
   std::int64_t now() const override { return 0; }
 
-  bool reachable_ = true;
   bool connected_ = false;
 };
 

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <limits>
+#include <locale>
 
 #include "support/mangler.h"
+#include "support/temp_folder.h"
 
 namespace zephlin {
 namespace {
@@ -52,6 +56,39 @@ TEST(Ini, RoundTripsAwkwardValues) {
     ini.setReal("A", "k", real);
     EXPECT_EQ(Ini::parse(ini.toText()).real("A", "k", 7), real);
   }
+}
+
+/// Compiles a locale that has nothing but a decimal comma, since no such locale need be installed, and switches to it.
+class CommaLocale {
+ public:
+  CommaLocale() {
+    const std::string folder = folder_.path();
+    std::ofstream(folder + "/charmap")
+        << "<code_set_name> ASCII\n<escape_char> /\nCHARMAP\n<U0000>..<U007F> /x00\nEND CHARMAP\n";
+    std::ofstream(folder + "/source")
+        << "LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \".\"\ngrouping 3\nEND LC_NUMERIC\n";
+    // It complains of the categories that are left out, and writes the locale all the same.
+    std::ignore = std::system(
+        fmt::format("cd '{}' && localedef -c -f ./charmap -i ./source ./comma 2>/dev/null", folder).c_str());
+    ::setenv("LOCPATH", folder.c_str(), 1);
+    std::locale::global(std::locale(std::locale::classic(), "comma", std::locale::numeric));
+  }
+  ~CommaLocale() {
+    std::locale::global(std::locale::classic());
+    ::unsetenv("LOCPATH");
+  }
+
+ private:
+  TempFolder folder_;
+};
+
+TEST(Ini, RealsKeepTheirPointWhereTheLocaleHasAComma) {
+  const CommaLocale locale;
+  ASSERT_EQ(std::to_string(0.5), "0,500000");
+  Ini ini;
+  ini.setReal("A", "k", 12345.25);
+  EXPECT_EQ(ini.toText(), "[A]\nk=12345.25\n");
+  EXPECT_EQ(Ini::parse(ini.toText()).real("A", "k"), 12345.25);
 }
 
 TEST(Ini, AMalformedNumberGivesTheFallback) {

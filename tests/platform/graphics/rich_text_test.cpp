@@ -45,5 +45,17 @@ TEST_F(RichText, EveryEffectChangesOverTimeButStaysNearItsPlace) {
   }
 }
 
+TEST_F(RichText, ReadsAsOneTextHoweverManyPiecesItIsDrawnIn) {
+  canvas.beginFrame(&list, c_black);
+  canvas.text(1, 2, "before");
+  draw_text_rich_ext(canvas, 3, 4, "[wave]Déjà [c_red]vu[/]\nagain and again", 60, 0.3);
+  draw_text_rich(canvas, 0, 0, "[wave]", 0);
+  draw_text_rich(canvas, 5, 6, "[shake]no", 0);
+  canvas.text(7, 8, "after");
+  std::string read;
+  for (const auto& [x, y, text] : list.wordings()) read += fmt::format("{} {} {}|", x, y, text);
+  EXPECT_EQ(read, "1 2 before|3 4 Déjà vu\nagain and again|5 6 no|7 8 after|");
+}
+
 }  // namespace
 }  // namespace zephlin

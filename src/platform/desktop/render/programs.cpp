@@ -2,7 +2,6 @@
 
 #include "platform/error.h"
 #include "platform/files/source_text.h"
-#include "platform/manifest.h"
 
 namespace zephlin {
 namespace {
@@ -37,9 +36,8 @@ GLuint Programs::operator[](Shader shader) const {
 }
 
 GLuint Programs::compile(std::string_view name) const {
-  const std::string vertex = readAssetFile(folder_ + "quad.vert");
-  const std::string fragment =
-      readAssetFile(folder_ + "quad.frag") + readAssetFile(folder_ + std::string(name) + ".frag");
+  const std::string vertex = readSource(folder_ + "quad.vert");
+  const std::string fragment = readSource(folder_ + "quad.frag") + readSource(folder_ + std::string(name) + ".frag");
   const GLuint program = glCreateProgram();
   attach(program, GL_VERTEX_SHADER, vertex);
   attach(program, GL_FRAGMENT_SHADER, fragment);
