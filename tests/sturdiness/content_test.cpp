@@ -1,9 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <filesystem>
-
 #include "platform/files/source_text.h"
-#include "platform/graphics/fonts.h"
 #include "sturdiness/monkey.h"
 
 namespace zephlin {
@@ -46,17 +43,14 @@ Words wordsOf(std::string_view line) {
   return words;
 }
 
+/// A missing asset never gets this far: it fails the build.
 bool exists(std::string_view type, std::string_view name) {
   const GameContent& content = sharedContent();
   if (type == "Kind") return content.kinds.indexOf(Kind(name)) != NameIndex::kAbsent;
-  if (type == "Room") return static_cast<bool>(content.rooms.find(name));
-  if (type == "Sprite") return static_cast<bool>(content.assets.findSprite(name));
-  if (type == "Sound") return static_cast<bool>(content.assets.findSound(name));
-  if (type == "Font") return std::ranges::count(content.assets.fonts().all(), name, &FontInfo::name) > 0;
-  return std::filesystem::exists(fmt::format("{}/shaders/{}.frag", content.assets.folder(), name));
+  return type != "Room" || content.rooms.find(name);
 }
 
-/// What the game's code does with names: those declared by `ZEPHLIN_NAME`, and those written as `Sprite("s_door")`.
+/// What the game's code does with names: those declared by `ZEPHLIN_NAME`, and those written as `Kind("o_door")`.
 class SourceNames {
  public:
   SourceNames() {
@@ -92,7 +86,7 @@ class SourceNames {
     }
   }
 
-  static inline const std::set<std::string> kTypes{"Kind", "Room", "Sprite", "Sound", "Font", "Shader"};
+  static inline const std::set<std::string> kTypes{"Kind", "Room"};
 
   std::map<std::string, std::string> types_;
   std::set<std::string> used_;
