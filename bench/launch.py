@@ -14,6 +14,7 @@ import time
 from pathlib import Path
 
 LAUNCHES = 15
+LARGE_KINDS = ("o_foggenerator", "o_lava", "o_water", "o_towerbackground")
 ROOMS = Path(__file__).resolve().parent.parent / "assets/rooms"
 
 
@@ -40,20 +41,17 @@ def report_launch(build):
     print(f"first frame: {game * 1000:.0f} ms, {game / bare:.2f} times a bare window's {bare * 1000:.0f} ms (at most 2)")
 
 
-def hungriest_levels():
-    """The largest level with fog, with a liquid and of all."""
-    texts = {path.stem: path.read_text() for path in ROOMS.rglob("r_lvl*.room")}
-    largest_first = sorted(texts, key=lambda name: -len(texts[name]))
-    firsts = (next((name for name in largest_first if kind in texts[name]), None)
-              for kind in ("o_foggenerator", "o_water", ""))
-    return [name for name in dict.fromkeys(firsts) if name]
+def hungriest_rooms():
+    """For each thing with a large picture, the room that has it and the most others."""
+    texts = {path.stem: path.read_text() for path in sorted(ROOMS.rglob("*.room"))}
+    hungriest_first = sorted(texts, key=lambda name: -sum(kind in texts[name] for kind in LARGE_KINDS))
+    return list(dict.fromkeys(next(name for name in hungriest_first if kind in texts[name]) for kind in LARGE_KINDS))
 
 
 def report_memory(build, rooms):
     bare = run([build / "bare_window"])[1]
-    for room in rooms:
-        game = run([build / "tour", "r_gamemode", room])[1]
-        print(f"peak memory in {room}: {game:.1f} MiB, {game - bare:.1f} above a bare window's {bare:.1f} (at most 60)")
+    game = run([build / "tour", "r_gamemode", *rooms])[1]
+    print(f"peak memory: {game:.1f} MiB, {game - bare:.1f} above a bare window's {bare:.1f} (at most 60), in", *rooms)
 
 
 def report_size(build):
@@ -68,7 +66,7 @@ def main():
         sys.exit(__doc__)
     build = Path(sys.argv[1]).resolve()
     report_launch(build)
-    report_memory(build, sys.argv[2:] or hungriest_levels())
+    report_memory(build, sys.argv[2:] or hungriest_rooms())
     report_size(build)
 
 

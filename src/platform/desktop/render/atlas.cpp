@@ -6,15 +6,15 @@
 namespace zephlin {
 namespace {
 
-/// Enough for a busy level, since growing holds two pages at once.
-constexpr int kFirstWidth = 2048;
-constexpr int kFirstHeight = 1024;
+/// Enough for a busy level. Upright, since it is shelves of different heights that use a page up.
+constexpr int kFirstWidth = 1024;
+constexpr int kFirstHeight = 2048;
 constexpr int kLargestSide = 4096;
 /// A sprite beyond either limit has a page of its own.
 constexpr int kLongestSharedSide = 1000;
 constexpr long kMostSharedTexels = 400'000;
 /// A page that is full again so soon is too small for what is being shown.
-constexpr long kCrowdedFrames = 600;
+constexpr long kCrowdedFrames = 60;
 constexpr long kFramesToKeepLarge = 120;
 
 Strip stripOf(const std::string& path, int frames) {
@@ -29,6 +29,15 @@ Strip stripOf(const std::string& path, int frames) {
 Strip stripOf(Image picture) {
   return {1, picture.width, picture.height,
           [picture, y = 0](std::span<Pixel> row) mutable { std::ranges::copy(picture.row(y++), row.begin()); }};
+}
+
+/// Many a sprite is only ever seen in one of its frames, so the shared page takes them one at a time.
+Strip oneFrameOf(const Strip& strip, int frame) {
+  std::vector<Pixel> whole(static_cast<std::size_t>(strip.frames) * strip.frameWidth);
+  return {1, strip.frameWidth, strip.height, [strip, frame, whole](std::span<Pixel> row) mutable {
+            strip.nextRow(whole);
+            std::copy_n(whole.begin() + frame * strip.frameWidth, row.size(), row.begin());
+          }};
 }
 
 bool isLarge(const Strip& strip) {
@@ -65,9 +74,9 @@ Region Atlas::sprite(int sprite, int frame) {
 /// A sprite is one strip or, when that would be huge, a folder with a file for each frame.
 void Atlas::load(int sprite, int frame) {
   const SpriteInfo& info = assets_->sprites()[sprite];
-  // A new backdrop means a new scene, and the old one's need not be in memory beside it. Nor is it ever shown small.
+  // A new backdrop means a new scene, and is never shown small.
   const bool backdrop = info.width * info.height * info.density >= kScreenWidth * kScreenHeight;
-  if (backdrop) dropOwnPagesUnusedSince(frame_);
+  if (backdrop) beginScene();
   const int levels = backdrop ? 1 : Page::kAllLevels;
   const std::string path = assets_->folder() + "/sprites/" + info.name;
   if (const std::string single = path + "/" + std::to_string(frame) + ".png"; std::filesystem::exists(single))
@@ -75,7 +84,7 @@ void Atlas::load(int sprite, int frame) {
   else if (const Strip strip = stripOf(path + ".png", info.frames); isLarge(strip))
     frames_[sprite] = giveOwnPage(strip, levels);
   else
-    frames_[sprite] = share(strip);
+    frames_[sprite][frame] = share(oneFrameOf(strip, frame));
 }
 
 std::vector<Region> Atlas::giveOwnPage(const Strip& strip, int levels) {
@@ -92,17 +101,30 @@ void Atlas::forget(const Page& page) {
         frames, [&page](const Region& region) { return page.holds(region); }, Region{});
 }
 
-std::vector<Region> Atlas::share(const Strip& strip) {
+Region Atlas::share(const Strip& picture) {
   for (;; makeRoom())
-    if (auto regions = shared_.add(strip)) return std::move(*regions);
+    if (const auto regions = shared_.add(picture)) return regions->front();
 }
 
-void Atlas::makeRoom() {
+/// What the last scene needed is neither kept in memory beside this one's nor taken for crowding.
+void Atlas::beginScene() {
+  dropOwnPagesUnusedSince(frame_);
+  lastEmptied_.reset();
+  if (shared_.width() == kFirstWidth) return;
+  emptyShared();
+  shared_ = Page(kFirstWidth, kFirstHeight);
+}
+
+void Atlas::emptyShared() {
   batch_->flush();
   forget(shared_);
   glyphs_.clear();
   white_.reset();
   shared_.clear();
+}
+
+void Atlas::makeRoom() {
+  emptyShared();
   if (lastEmptied_ && frame_ - *lastEmptied_ < kCrowdedFrames) shared_ = grown(shared_);
   lastEmptied_ = frame_;
 }
@@ -113,7 +135,7 @@ PlacedGlyph Atlas::glyph(const GlyphKey& key) {
   Typeface& face = own.has(key.code) ? own : typeface("fallback.ttf");
   const auto [image, left, top] = face.draw(key.code, key.emWidth, key.emHeight);
   const Rect area = Rect{0, 0, static_cast<double>(image.width), static_cast<double>(image.height)}.moved({left, top});
-  const PlacedGlyph placed{share(stripOf(image)).front(), area};
+  const PlacedGlyph placed{share(stripOf(image)), area};
   return glyphs_[packed(key)] = placed;
 }
 
@@ -122,7 +144,7 @@ Typeface& Atlas::typeface(const std::string& file) {
 }
 
 Region Atlas::white() {
-  if (!white_) white_ = share(stripOf(Image(1, 1, {255, 255, 255, 255}))).front();
+  if (!white_) white_ = share(stripOf(Image(1, 1, {255, 255, 255, 255})));
   return *white_;
 }
 

@@ -49,7 +49,9 @@ class Atlas {
   std::vector<Region> giveOwnPage(const Strip& strip, int levels);
   void dropOwnPagesUnusedSince(long frame);
   void forget(const Page& page);
-  std::vector<Region> share(const Strip& strip);
+  Region share(const Strip& picture);
+  void beginScene();
+  void emptyShared();
   void makeRoom();
   Typeface& typeface(const std::string& file);
 

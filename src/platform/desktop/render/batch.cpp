@@ -1,5 +1,6 @@
 #include "platform/desktop/render/batch.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace zephlin {
@@ -77,6 +78,12 @@ void Batch::add(const Region& picture, const Quad& corners, const Tints& tints, 
                          kCornerPoints[i],
                          smooth});
   }
+}
+
+bool Batch::missesTarget(const Quad& corners) const {
+  const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+  const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+  return right < 0 || bottom < 0 || left > target_->width() || top > target_->height();
 }
 
 void Batch::flush() {

@@ -25,6 +25,8 @@ class Batch {
   void setUniform(const std::string& name, int count, const float* values);
   /// `corners` are in the target's pixels. Without `smooth` an enlarged picture shows its texels.
   void add(const Region& picture, const Quad& corners, const Tints& tints, bool smooth);
+  /// Whether a quadrilateral lies wholly beyond one edge of the target.
+  bool missesTarget(const Quad& corners) const;
   void flush();
 
   /// The draw calls since this was last asked.

@@ -68,18 +68,18 @@ Quad Renderer::seen(const std::array<draw::Point, 4>& corners) const {
   return {view_(corners[0]), view_(corners[1]), view_(corners[2]), view_(corners[3])};
 }
 
-void Renderer::addPicture(const Region& picture, Vec2 size, const draw::Placement& placement, draw::Paint paint,
-                          bool smooth) {
+Quad Renderer::seen(Vec2 size, const draw::Placement& placement) const {
   const Transform place = view_.after(Transform::placing(placement.position, placement.scale, placement.angle));
-  const Rect area = Rect{0, 0, size.x, size.y}.moved(Vec2{} - placement.origin);
-  batch_.add(picture, place(area), evenTints(tintFor(paint)), smooth);
+  return place(Rect{0, 0, size.x, size.y}.moved(Vec2{} - placement.origin));
 }
 
 void Renderer::run(const draw::Sprite& command) {
-  if (command.paint.alpha <= 0) return;
   const SpriteInfo& info = assets_->sprites()[command.sprite];
+  const Quad corners = seen({info.width, info.height}, command.placement);
+  // What cannot be seen is not loaded either.
+  if (command.paint.alpha <= 0 || batch_.missesTarget(corners)) return;
   // A sprite with fewer texels than pixels is a soft one, whose texels are not meant to be seen.
-  addPicture(atlas_.sprite(command.sprite, command.frame), {info.width, info.height}, command.placement, command.paint,
+  batch_.add(atlas_.sprite(command.sprite, command.frame), corners, evenTints(tintFor(command.paint)),
              textureFilter_ || info.density < 1);
 }
 
@@ -150,7 +150,8 @@ void Renderer::run(const draw::EndSurface&) {
 void Renderer::run(const draw::Surface& command) {
   const auto found = surfaces_.find(command.number);
   if (found == surfaces_.end()) return;
-  addPicture(found->second.target->picture(), found->second.size, command.placement, command.paint, textureFilter_);
+  batch_.add(found->second.target->picture(), seen(found->second.size, command.placement),
+             evenTints(tintFor(command.paint)), textureFilter_);
 }
 
 }  // namespace zephlin

@@ -29,7 +29,7 @@ class Renderer {
 
   void begin(const DrawList& list, const RenderOptions& options);
   const Target& filtered(Shader filter);
-  void addPicture(const Region& picture, Vec2 size, const draw::Placement& placement, draw::Paint paint, bool smooth);
+  Quad seen(Vec2 size, const draw::Placement& placement) const;
   void addBand(Vec2 centre, double innerRadius, double radius, Pixel inner, Pixel rim, int segments);
   Quad seen(const std::array<draw::Point, 4>& corners) const;
 
