@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
@@ -71,7 +72,9 @@ class CommaLocale {
     std::ignore = std::system(
         fmt::format("cd '{}' && localedef -c -f ./charmap -i ./source ./comma 2>/dev/null", folder).c_str());
     ::setenv("LOCPATH", folder.c_str(), 1);
-    std::locale::global(std::locale(std::locale::classic(), "comma", std::locale::numeric));
+    std::setlocale(LC_NUMERIC, "comma");
+    // Not by name, for which the C library would leak its copy of LOCPATH.
+    std::locale::global(std::locale(std::locale::classic(), new Comma));
   }
   ~CommaLocale() {
     std::locale::global(std::locale::classic());
@@ -79,6 +82,10 @@ class CommaLocale {
   }
 
  private:
+  struct Comma : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+  };
+
   TempFolder folder_;
 };
 
