@@ -47,9 +47,12 @@ class PathGuide : public Guide {
     addAll(o_key);
     if (coinsLeft(game) > 0) addAll(o_specialcoin);
     if (!cells.empty()) return cells;
-    if (variant_.secret) return addAll(o_eastereggtp), cells;
-    addAll(o_door);
-    addAll(o_lockeddoor);
+    if (variant_.secret) {
+      addAll(o_eastereggtp);
+    } else {
+      addAll(o_door);
+      addAll(o_lockeddoor);
+    }
     return cells;
   }
 

@@ -177,7 +177,10 @@ bool solve(const Options& options) {
 
 int main(int argc, char** argv) {
   using namespace zephlin;
-  if (argc < 2) return fmt::print(stderr, "{}", kUsage), 2;
+  if (argc < 2) {
+    fmt::print(stderr, "{}", kUsage);
+    return 2;
+  }
   try {
     return solve(parseOptions({argv + 1, argv + argc})) ? 0 : 1;
   } catch (const std::exception& error) {

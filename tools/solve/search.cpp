@@ -128,7 +128,10 @@ class Beam {
       if (jumpMatters && !*jumpMatters) *jumpMatters = jumpCouldMatter(game, *player);
       const bool falling = player->vsp > 2;
       runFrame(game);
-      if (const Outcome outcome = judge_(game); outcome != Outcome::playing) return hold.frames = frame, outcome;
+      if (const Outcome outcome = judge_(game); outcome != Outcome::playing) {
+        hold.frames = frame;
+        return outcome;
+      }
       if (!game.exists(o_player) || guide_.forbids(game)) return Outcome::lost;
       if (limits_.careful && cutsItFine(game, *thePlayer(game), hold.keys, falling)) return Outcome::lost;
       guide_.observe(game, progress);

@@ -136,16 +136,17 @@ void Engine::fillRoom(const RoomLayout& layout) {
 
 void Engine::runSetup(InstanceId id, const std::vector<SetupStep>& setup) {
   for (const SetupStep& step : setup) {
-    Instance* instance = find(id);
-    if (!instance) return;
+    // By slot, since one that a create handler has deactivated cannot be found but is set up all the same.
+    Instance& instance = handOut(id.slot);
+    if (!instance.alive()) return;
     if (!step.condition.holds(game())) continue;
     switch (step.action) {
-      case SetupStep::Action::remove: destroy(*instance); break;
-      case SetupStep::Action::become: change(*instance, step.kind); break;
-      case SetupStep::Action::move: instance->moveTo(instance->position() + step.offset); break;
+      case SetupStep::Action::remove: destroy(instance); break;
+      case SetupStep::Action::become: change(instance, step.kind); break;
+      case SetupStep::Action::move: instance.moveTo(instance.position() + step.offset); break;
       case SetupStep::Action::set:
-        if (const FieldSetter* set = findField(kinds()[instance->kindIndex_], step.field))
-          (*set)(game(), *instance, step.value);
+        if (const FieldSetter* set = findField(kinds()[instance.kindIndex_], step.field))
+          (*set)(game(), instance, step.value);
     }
   }
 }

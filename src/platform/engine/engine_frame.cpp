@@ -102,7 +102,11 @@ void Engine::runAlarms() {
   std::array<bool, Instance::kAlarms> due{};
   const auto countDown = [&](std::uint32_t slot) {
     bool any = false;
-    for (int number = 0; int& frames : peek(slot).alarms_) any |= due[number++] = frames > 0 && --frames == 0;
+    for (int number = 0; number < Instance::kAlarms; ++number) {
+      int& frames = peek(slot).alarms_[number];
+      due[number] = frames > 0 && --frames == 0;
+      any |= due[number];
+    }
     return any;
   };
   passWhere(event::alarm, countDown, [&](Instance& instance) {

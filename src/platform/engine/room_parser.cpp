@@ -96,12 +96,19 @@ class PlacementReader {
   }
 
   bool readModifier() {
-    if (words_.accept("offset")) return placement_.position = placement_.position + words_.pair(), true;
-    if (words_.accept("scale")) return placement_.scale = words_.pair(), true;
-    if (words_.accept("size")) return placement_.scale = scaleFor(words_.pair()), true;
-    if (words_.accept("angle")) return placement_.angle = words_.number(), true;
-    if (words_.accept("frame")) return placement_.frame = words_.number(), true;
-    return false;
+    if (words_.accept("offset"))
+      placement_.position = placement_.position + words_.pair();
+    else if (words_.accept("scale"))
+      placement_.scale = words_.pair();
+    else if (words_.accept("size"))
+      placement_.scale = scaleFor(words_.pair());
+    else if (words_.accept("angle"))
+      placement_.angle = words_.number();
+    else if (words_.accept("frame"))
+      placement_.frame = words_.number();
+    else
+      return false;
+    return true;
   }
 
   Vec2 scaleFor(Vec2 size) const {

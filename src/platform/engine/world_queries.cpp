@@ -58,7 +58,10 @@ Instance* World::oldestNear(Match match, const Rect& area, const Instance* self,
 
 std::vector<std::uint32_t> World::slotsOf(Match match) const {
   std::vector<std::uint32_t> found;
-  anyOf(resolve(match), [&](std::uint32_t slot) { return found.push_back(slot), false; });
+  anyOf(resolve(match), [&](std::uint32_t slot) {
+    found.push_back(slot);
+    return false;
+  });
   std::ranges::sort(found, {}, [&](std::uint32_t slot) { return slots_[slot].serial; });
   return found;
 }

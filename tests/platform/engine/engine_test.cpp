@@ -146,6 +146,13 @@ TEST_F(EngineRules, PlacedInstancesCanBeMetBeforeTheyAreCreated) {
   EXPECT_TRUE(met);
 }
 
+TEST_F(EngineRules, AnInstanceDeactivatedOnEntryIsStillSetUp) {
+  script.actions["a.create"] = [](Game& game, Instance&) { game.deactivate(o_b); };
+  enter({{o_a, {0, 0}}, {.kind = o_b, .setup = {{.action = SetupStep::Action::move, .offset = {500, 0}}}}});
+  game.activate(Rect{490, 0, 510, 10});
+  EXPECT_TRUE(game.exists(o_b));
+}
+
 TEST_F(EngineRules, BothSidesOfAContactRunButARemovedInstanceGetsNoMore) {
   enter({{o_a, {0, 0}}, {o_b, {-20, 0}}, {o_c, {20, 0}}});
   script.actions["a.touch"] = [](Game& game, Instance& self) { game.destroy(self); };
