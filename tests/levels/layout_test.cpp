@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/editor_hooks.h"
 #include "solve/trial.h"
 #include "support/printers.h"
 
@@ -111,6 +112,17 @@ TEST_P(Layout, StartsSafely) {
     Harness run;
     begin(run, room, {.hardmodedifficulty = difficulty});
     EXPECT_EQ(play(run.game, Route::parse(".90"), Judge(run.game, {})).outcome, Outcome::playing) << difficulty;
+  }
+}
+
+TEST(TheStory, ShowsEveryElementThatCanBePlaced) {
+  const Kinds& kinds = sharedContent().kinds;
+  const std::vector<Room> rooms = provableRooms();
+  for (int index = 0; index < kinds.size(); ++index) {
+    const Kind kind = kinds[index].name;
+    const bool onlyMadeInPlay = kind.isAnyOf(o_goldenspike, o_weirdspike, o_lockeddoor, o_playerspawner);
+    if (!kinds.traits<EditorHooks>(kind) || onlyMadeInPlay) continue;
+    EXPECT_TRUE(std::ranges::any_of(rooms, [kind](Room room) { return countKind(room, kind) > 0; })) << kind;
   }
 }
 
