@@ -247,7 +247,10 @@ class CannonProp : public Instance {
 void addHotDogFight(GameContent& content) {
   Kinds& kinds = content.kinds;
   kinds.add<HotDog>(o_evilhotdog).depth(-50).collides(o_bulletright, &HotDog::takeHit);
-  kinds.add<FiringButton>(o_buttonadvantage).sprite(s_buttonadvantage2).depth(2).collides(o_player, &FiringButton::press);
+  kinds.add<FiringButton>(o_buttonadvantage)
+      .sprite(s_buttonadvantage2)
+      .depth(2)
+      .collides(o_player, &FiringButton::press);
   kinds.add<CannonProp>(o_shooteradvantage).collides(o_ketchup, &CannonProp::wear);
   addSauces(kinds);
   content.rooms.onEnter(r_boss1, [](Game& game) { openFight(game, "Hotdog Boss"); });
