@@ -14,6 +14,7 @@ endforeach()
 
 set(CPACK_GENERATOR DEB TGZ)
 set(CPACK_PACKAGE_NAME zephlin)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Vestrel)
 set(CPACK_PACKAGE_CONTACT Vestrel)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Precision platformer about touching only your own colour")

@@ -47,11 +47,14 @@ class PauseScreen : public Instance {
 /// Pauses and resumes a run, and shows the pause menu in between.
 class PauseController : public Instance {
  public:
+  /// Asked this early because a tap shorter than a frame closes the overlay before the step, and must not also resume.
+  void beginStep(Game& game) override { listening_ = listening(game); }
+
   void step(Game& game) override {
     if (game.room() == r_theend) return game.destroy(*this);
     const bool toggled = game.input.pressed(vk_escape) || game.input.pressed(PadButton::start);
     const bool abandoned = game.settings.autopausesettings && !game.machine.focused;
-    if ((!toggled && !abandoned) || !listening(game)) return;
+    if ((!toggled && !abandoned) || !listening_ || !listening(game)) return;
     if (!game.paused()) {
       pause(game, abandoned ? kFeedbackOnFocusLoss : kFeedbackOnKey);
     } else if (toggled) {
@@ -113,6 +116,7 @@ class PauseController : public Instance {
   }
 
   // As they were when the pause began.
+  bool listening_ = true;
   double musicvolume_ = 0;
   double soundvolume_ = 0;
 };

@@ -254,7 +254,8 @@ TEST(Cheats, NeedTheLastWorldAndTheOneWaySwitchAndAreNeverSaved) {
 }
 
 TEST(SettingsOverlay, StandsInTheViewAndClosesWithoutATraceOrEndingTheRun) {
-  for (bool byButton : {false, true}) {
+  constexpr int kByButton = -1;
+  for (int escapeFrames : {kByButton, 0, 1}) {
     MenuRun run;
     Game& game = run.game;
     run.pauseInLevel();
@@ -262,7 +263,7 @@ TEST(SettingsOverlay, StandsInTheViewAndClosesWithoutATraceOrEndingTheRun) {
     const std::size_t instances = game.everything().size();
     run.open(o_settings);
     EXPECT_EQ(run.wordsAt(game.viewCorner().x + 512, game.viewCorner().y + 50), "Adjust Options");
-    byButton ? run.click(o_returnbutton) : run.tap(vk_escape);
+    escapeFrames == kByButton ? run.click(o_returnbutton) : run.tap(vk_escape, escapeFrames);
     EXPECT_LE(game.everything().size(), instances);
     EXPECT_TRUE(game.paused() && game.mode.levelselect && game.exists(o_settings));
     EXPECT_TRUE(run.shows("Go to\nMain Menu"));

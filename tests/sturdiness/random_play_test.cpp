@@ -60,15 +60,15 @@ INSTANTIATE_TEST_SUITE_P(EveryRoom, RandomPlay, testing::ValuesIn(roomsToPlay())
                          [](const auto& info) { return std::string(info.param.text()); });
 
 TEST(RandomPlayFromLaunch, BreaksNothingAndLeavesSavesThatLoad) {
-  constexpr int kSessions = 4;
+  constexpr int kSittings = 4;
   constexpr int kFrames = 2500;
   constexpr int kFramesBetweenPictures = 50;
   OffscreenRenderer renderer(sharedContent().assets);
   std::set<std::string_view> seen;
-  for (int session = 0; session < kSessions; ++session) {
+  for (int sitting = 0; sitting < kSittings; ++sitting) {
     Harness run;
-    Monkey monkey(run, session);
-    monkey.inventPlayer(session % 2 == 0 ? 60 : 144);
+    Monkey monkey(run, sitting);
+    monkey.inventPlayer(sitting % 2 == 0 ? 60 : 144);
     SoundOutput sound(run.game.assets(), "", SoundOutput::Device::loopback);
     run.start();
     for (int frame = 0; frame < kFrames; ++frame) {
