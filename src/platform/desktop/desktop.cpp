@@ -112,7 +112,9 @@ class Desktop::Loop {
     readEvents();
     engine_.machine.now = localTime();
     meter_.count(seconds, engine_.machine.fps);
+    const Room room = engine_.room();
     const bool whole = engine_.frame(seconds, &list_);
+    if (engine_.room() != room) malloc_trim(0);  // What the last room has left behind.
     world_.window.follow(engine_.window);
     if (whole) world_.window.draw(list_);
     engine_.machine.uncappedFps = 1 / secondsBetween(start, Clock::now());

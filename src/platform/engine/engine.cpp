@@ -85,10 +85,15 @@ void Engine::enterRoom(Room room) {
   changeRoom();
 }
 
-const RoomLayout& Engine::layoutOf(Room room) const {
+std::shared_ptr<const RoomLayout> Engine::definedLayout(Room room) const {
   for (const auto& layout : definedRooms_ | std::views::reverse)
-    if (layout->name == room.text()) return *layout;
-  return rooms().layout(room);
+    if (layout->name == room.text()) return layout;
+  return nullptr;
+}
+
+const RoomLayout& Engine::layoutOf(Room room) const {
+  const auto defined = definedLayout(room);
+  return defined ? *defined : rooms().layout(room);
 }
 
 Room Engine::defineRoom(RoomLayout layout) {
@@ -99,10 +104,13 @@ Room Engine::defineRoom(RoomLayout layout) {
 void Engine::changeRoom() {
   for (int changes = 0; interrupted(); ++changes) {
     if (changes == kMostRoomChangesAtOnce) fail("the rooms keep changing around ", room_.text());
-    const RoomLayout& layout = layoutOf(std::exchange(requestedRoom_, {}));
+    const Room next = std::exchange(requestedRoom_, {});
+    const auto defined = definedLayout(next);
+    layout_ = defined ? defined : rooms().borrow(next);
+    const RoomLayout& layout = *layout_;
     notify(event::roomEnd, &Instance::roomEnd);
     if (interrupted()) fail("a room change was asked for while leaving ", room_.text());
-    room_ = Room(layout.name);
+    room_ = defined ? Room(layout.name) : rooms().find(layout.name);
     roomSize_ = layout.size;
     backdrop_ = layout.backdrop;
     viewCorner_ = {};

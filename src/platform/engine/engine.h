@@ -110,6 +110,7 @@ class Engine : public World {
   void runDestroyHandler(Instance& instance);
 
   void gotoNeighbour(int steps);
+  std::shared_ptr<const RoomLayout> definedLayout(Room room) const;
   void changeRoom();
   void fillRoom(const RoomLayout& layout);
   void runSetup(InstanceId id, const std::vector<SetupStep>& setup);
@@ -135,7 +136,8 @@ class Engine : public World {
 
   const Content* content_;
   std::vector<std::shared_ptr<const RoomLayout>> definedRooms_;
-  std::vector<InstanceId> dying_;  ///< Whose destroy handlers are running.
+  std::shared_ptr<const RoomLayout> layout_;  ///< Held, so that a restart does not read it again.
+  std::vector<InstanceId> dying_;             ///< Whose destroy handlers are running.
   Room room_;
   Room requestedRoom_;
   Vec2 roomSize_{kScreenWidth, kScreenHeight};

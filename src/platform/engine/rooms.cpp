@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
-#include <optional>
+#include <set>
 
 #include "platform/engine/room_parser.h"
 #include "platform/error.h"
@@ -14,7 +14,7 @@ namespace zephlin {
 struct Rooms::State {
   struct File {
     std::string path;
-    std::optional<RoomLayout> layout;
+    std::weak_ptr<const RoomLayout> inUse;
   };
 
   RoomVocabulary vocabulary;
@@ -22,6 +22,7 @@ struct Rooms::State {
   std::multimap<std::string, Code, std::less<>> code;
   std::map<std::string, File, std::less<>> files;
   std::vector<Room> order;
+  std::set<std::shared_ptr<const RoomLayout>> kept;
   std::mutex reading;
 };
 
@@ -62,13 +63,20 @@ std::vector<Room> Rooms::all() const {
   return rooms;
 }
 
-const RoomLayout& Rooms::layout(Room room) const {
+std::shared_ptr<const RoomLayout> Rooms::borrow(Room room) const {
   const auto found = state_->files.find(room.text());
   if (found == state_->files.end()) fail("there is no room ", room.text());
   auto& [name, file] = *found;
   const std::lock_guard lock(state_->reading);
-  if (!file.layout) file.layout = parse(name, readSource(file.path), file.path);
-  return *file.layout;
+  auto layout = file.inUse.lock();
+  if (!layout) file.inUse = layout = std::make_shared<const RoomLayout>(parse(name, readSource(file.path), file.path));
+  return layout;
+}
+
+const RoomLayout& Rooms::layout(Room room) const {
+  auto borrowed = borrow(room);
+  const std::lock_guard lock(state_->reading);
+  return **state_->kept.insert(std::move(borrowed)).first;
 }
 
 RoomLayout Rooms::parse(std::string name, std::string_view text, std::string_view file) const {

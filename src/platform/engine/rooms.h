@@ -35,7 +35,9 @@ class Rooms {
   /// The room of that name, or an empty name.
   Room find(std::string_view name) const;
   std::vector<Room> all() const;
-  /// A missing or malformed room is an `Error`.
+  /// In memory only while someone holds it. A missing or malformed room is an `Error`.
+  std::shared_ptr<const RoomLayout> borrow(Room room) const;
+  /// The same, kept for good.
   const RoomLayout& layout(Room room) const;
   /// Reads a room that is not among the files.
   RoomLayout parse(std::string name, std::string_view text, std::string_view file) const;
