@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "platform/engine/engine.h"
 #include "platform/online/presence.h"
@@ -14,24 +15,44 @@ struct Layered {
   std::uint32_t turn;
 };
 
-/// Deepest first, and oldest first within a depth. Rooms use few depths, so gathering each in turn beats sorting.
+/// Deepest first, and oldest first within a depth. Rooms use few depths, so dealing the entries out by depth beats
+/// sorting them.
 void sortByDepth(std::vector<Layered>& entries) {
-  constexpr int kMostGathered = 8;
+  constexpr std::size_t kMostDepths = 16;
   const auto deeper = [](const Layered& a, const Layered& b) { return a.depth > b.depth; };
   if (std::ranges::is_sorted(entries, deeper)) return;
 
-  std::vector<Layered> rest, left;
-  rest.swap(entries);
-  entries.reserve(rest.size());
-  left.reserve(rest.size());
-  for (int round = 0; round < kMostGathered && !rest.empty(); ++round) {
-    const double depth = std::ranges::min_element(rest, deeper)->depth;
-    for (const Layered& entry : rest) (entry.depth == depth ? entries : left).push_back(entry);
-    rest.swap(left);
-    left.clear();
+  std::array<double, kMostDepths> depths;
+  std::array<std::size_t, kMostDepths> counts{};
+  std::size_t used = 0;
+  std::vector<std::uint8_t> layerOf(entries.size());
+  std::size_t layer = 0;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const double depth = entries[i].depth;
+    if (used == 0 || depths[layer] != depth) {
+      layer = std::ranges::find(depths.begin(), depths.begin() + used, depth) - depths.begin();
+      if (layer == used) {
+        if (used == kMostDepths || std::isnan(depth)) {
+          std::ranges::stable_sort(entries, deeper);
+          return;
+        }
+        depths[used++] = depth;
+      }
+    }
+    ++counts[layer];
+    layerOf[i] = static_cast<std::uint8_t>(layer);
   }
-  std::ranges::stable_sort(rest, deeper);
-  entries.insert(entries.end(), rest.begin(), rest.end());
+
+  std::array<std::uint8_t, kMostDepths> byDepth;
+  std::iota(byDepth.begin(), byDepth.begin() + used, 0);
+  std::sort(byDepth.begin(), byDepth.begin() + used, [&](int a, int b) { return depths[a] > depths[b]; });
+  std::array<std::size_t, kMostDepths> next;
+  std::size_t start = 0;
+  for (std::size_t k = 0; k < used; ++k) next[byDepth[k]] = std::exchange(start, start + counts[byDepth[k]]);
+
+  std::vector<Layered> sorted(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) sorted[next[layerOf[i]]++] = entries[i];
+  entries.swap(sorted);
 }
 
 }  // namespace

@@ -110,6 +110,21 @@ TEST_F(EngineRules, RunsTheFrameInOrderWithOrWithoutAPicture) {
   }
 }
 
+TEST_F(EngineRules, DrawsDeepestFirstAndOldestFirstWithinADepth) {
+  std::vector<std::pair<double, std::uint32_t>> drawn;
+  script.actions["a.draw"] = [&](Game&, Instance& self) { drawn.emplace_back(self.depth, self.id().serial); };
+  for (int depths : {1, 3, 16, 17, 40}) {
+    enter({});
+    for (int i = 0; i < 60; ++i) game.create(o_a).depth = (i * 7) % depths - depths / 2;
+    drawn.clear();
+    run.wait();
+    ASSERT_EQ(drawn.size(), 60);
+    EXPECT_TRUE(std::ranges::is_sorted(
+        drawn, [](auto a, auto b) { return a.first != b.first ? a.first > b.first : a.second < b.second; }))
+        << depths << " depths";
+  }
+}
+
 TEST_F(EngineRules, APassSkipsWhatIsCreatedOrDestroyedDuringIt) {
   enter({{o_a, {0, 0}}, {o_c, {100, 0}}});
   script.actions["a.click"] = [](Game& game, Instance&) { game.create(o_b, 0, 0); };
