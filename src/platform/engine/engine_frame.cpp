@@ -15,44 +15,40 @@ struct Layered {
   std::uint32_t turn;
 };
 
-/// Deepest first, and oldest first within a depth. Rooms use few depths, so dealing the entries out by depth beats
-/// sorting them.
+/// Deepest first, and oldest first within a depth. Rooms use few depths, so most entries are dealt out to the first
+/// depths met; only the rest (a swarm of particles, say) are sorted, and merged in.
 void sortByDepth(std::vector<Layered>& entries) {
-  constexpr std::size_t kMostDepths = 16;
+  constexpr std::uint8_t kLayers = 16, kOther = kLayers;
   const auto deeper = [](const Layered& a, const Layered& b) { return a.depth > b.depth; };
   if (std::ranges::is_sorted(entries, deeper)) return;
 
-  std::array<double, kMostDepths> depths;
-  std::array<std::size_t, kMostDepths> counts{};
-  std::size_t used = 0;
-  std::vector<std::uint8_t> layerOf(entries.size());
-  std::size_t layer = 0;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const double depth = entries[i].depth;
-    if (used == 0 || depths[layer] != depth) {
-      layer = std::ranges::find(depths.begin(), depths.begin() + used, depth) - depths.begin();
-      if (layer == used) {
-        if (used == kMostDepths || std::isnan(depth)) {
-          std::ranges::stable_sort(entries, deeper);
-          return;
-        }
-        depths[used++] = depth;
-      }
-    }
-    ++counts[layer];
-    layerOf[i] = static_cast<std::uint8_t>(layer);
-  }
+  std::array<double, kLayers> depths;
+  std::array<std::size_t, kLayers + 1> counts{};
+  std::uint8_t used = 0, last = kOther;
+  const auto layerOf = [&](double depth) {
+    if (last != kOther && depths[last] == depth) return last;
+    const auto found = std::ranges::find(depths.begin(), depths.begin() + used, depth) - depths.begin();
+    if (found < used) return last = static_cast<std::uint8_t>(found);
+    if (used == kLayers || std::isnan(depth)) return kOther;
+    depths[used] = depth;
+    return last = used++;
+  };
+  std::vector<std::uint8_t> layers(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) ++counts[layers[i] = layerOf(entries[i].depth)];
 
-  std::array<std::uint8_t, kMostDepths> byDepth;
+  std::array<std::uint8_t, kLayers> byDepth;
   std::iota(byDepth.begin(), byDepth.begin() + used, 0);
   std::sort(byDepth.begin(), byDepth.begin() + used, [&](int a, int b) { return depths[a] > depths[b]; });
-  std::array<std::size_t, kMostDepths> next;
+  std::array<std::size_t, kLayers + 1> next;
   std::size_t start = 0;
-  for (std::size_t k = 0; k < used; ++k) next[byDepth[k]] = std::exchange(start, start + counts[byDepth[k]]);
+  for (std::uint8_t k = 0; k < used; ++k) next[byDepth[k]] = std::exchange(start, start + counts[byDepth[k]]);
+  next[kOther] = start;
 
-  std::vector<Layered> sorted(entries.size());
-  for (std::size_t i = 0; i < entries.size(); ++i) sorted[next[layerOf[i]]++] = entries[i];
-  entries.swap(sorted);
+  std::vector<Layered> dealt(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) dealt[next[layers[i]]++] = entries[i];
+  const auto others = dealt.begin() + static_cast<std::ptrdiff_t>(start);
+  std::stable_sort(others, dealt.end(), deeper);
+  std::merge(dealt.begin(), others, others, dealt.end(), entries.begin(), deeper);
 }
 
 }  // namespace

@@ -39,8 +39,10 @@ Instance& World::replace(Instance& old, int kind) {
 
 void World::remove(Instance& instance) {
   instance.alive_ = false;
-  vacate(instance.id_.slot);
+  const std::uint32_t slot = instance.id_.slot;
+  vacate(slot);
   ++removed_;
+  firstRemoved_ = std::min(firstRemoved_, slots_[slot].turn);
 }
 
 Instance& World::occupy(std::uint32_t slot, int kind, std::uint32_t serial) {
@@ -149,8 +151,9 @@ void World::clearFor(Vec2 roomSize) {
 void World::sweep() {
   settle();
   if (removed_ > 0) {
-    std::uint32_t kept = 0;
-    for (const Turn& turn : turns_) {
+    std::uint32_t kept = firstRemoved_;
+    for (std::uint32_t i = firstRemoved_; i < turns_.size(); ++i) {
+      const Turn turn = turns_[i];
       if (slots_[turn.slot].serial == 0) {
         store_.retire(turn.slot);
         spareSlots_.push_back(turn.slot);
@@ -161,6 +164,7 @@ void World::sweep() {
     }
     turns_.resize(kept);
     removed_ = 0;
+    firstRemoved_ = kNoSlot;
   }
   store_.sweep();
 }

@@ -210,6 +210,7 @@ class World {
   std::uint32_t nextSerial_ = 1;
   std::uint32_t eventsSeen_ = 0;
   std::size_t removed_ = 0;
+  std::uint32_t firstRemoved_ = kNoSlot;  ///< The earliest turn of those removed; the ones before it stay put.
   int inactive_ = 0;
 };
 
