@@ -18,9 +18,25 @@ std::size_t grainsOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
 Store& Store::operator=(const Store& other) {
   if (this == &other) return *this;
   clear();
-  entries_.reserve(other.entries_.size());
-  for (auto [instance, kind] : other.entries_)
-    entries_.push_back({instance ? kind->copy(*instance, allocate(kind->size)) : nullptr, kind});
+  // Packed into one block, which a store that is copied into again and again keeps.
+  std::size_t total = 0;
+  for (const Entry& entry : other.entries_)
+    if (entry.instance) total += grainsOf(entry.kind->size) * kGrain;
+  if (blocks_.empty() || blocks_.front().size < total) {
+    blocks_.clear();
+    const std::size_t size = std::max(total, kBlockSize);
+    blocks_.push_back({std::make_unique_for_overwrite<std::byte[]>(size), size});
+  }
+  std::byte* next = blocks_.front().memory.get();
+  entries_.resize(other.entries_.size());
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const auto [instance, kind] = other.entries_[i];
+    entries_[i].kind = kind;
+    if (!instance) continue;
+    entries_[i].instance = kind->copy(*instance, next);
+    next += grainsOf(kind->size) * kGrain;
+  }
+  used_ = static_cast<std::size_t>(next - blocks_.front().memory.get());
   return *this;
 }
 
