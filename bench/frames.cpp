@@ -98,26 +98,37 @@ void frame(benchmark::State& state, Room room, bool in3d) {
   countRealTime(state);
 }
 
-void restart(Game& game) { game.enterRoom(game.room()); }
+using Work = std::function<void(Game&)>;
 
-void copy(Game& game) {
-  Game twin = game;
-  benchmark::DoNotOptimize(twin);
+Work restart() {
+  return [](Game& game) { game.enterRoom(game.room()); };
 }
 
-/// Times `work` on a game that is halfway through the room where that takes longest.
-void addHalfway(const char* name, void (*work)(Game&)) {
-  const Room room = costliestRoom(false, [work](Playthrough& playthrough) {
+/// Into a game kept from the last copy, as the route finder copies: a fresh one would mostly time the system's handing
+/// out of memory, which depends on what the process did before.
+Work copy() {
+  return [twin = std::shared_ptr<Game>()](Game& game) mutable {
+    if (!twin) twin = std::make_shared<Game>(game);
+    *twin = game;
+    benchmark::DoNotOptimize(*twin);
+  };
+}
+
+/// Times the work on a game that is halfway through the room where that takes longest.
+void addHalfway(const char* name, Work (*make)()) {
+  const Room room = costliestRoom(false, [make](Playthrough& playthrough) {
     constexpr int kRepeats = 10;
     playthrough.play(playthrough.frames() / 2);
+    Work work = make();
     return cpuSeconds([&] {
       for (int i = 0; i < kRepeats; ++i) work(playthrough.run.game);
     });
   });
-  benchmark::RegisterBenchmark(name, [room, work](benchmark::State& state) {
+  benchmark::RegisterBenchmark(name, [room, make](benchmark::State& state) {
     Playthrough playthrough(room, false);
     playthrough.play(playthrough.frames() / 2);
     describe(state, playthrough.run.game);
+    Work work = make();
     for (auto _ : state) work(playthrough.run.game);
   });
 }
