@@ -18,10 +18,50 @@ constexpr int kOrientations = 4;
 /// The first level format that stores an element's frame.
 constexpr int kFormatWithFrames = 2;
 
-/// Scenery behind the playing field. Only the editor's tools touch it.
+constexpr Kind o_backgroundscenery{"o_backgroundscenery"};
+
+/// The background pieces of a room in play, drawn as they were placed. Nothing changes them once the room has started,
+/// so copies of the game share one list.
+class PlacedScenery : public Instance {
+ public:
+  void add(const Instance& piece) {
+    if (!pieces_ || pieces_.use_count() > 1)
+      pieces_ = std::make_shared<std::vector<Piece>>(pieces_ ? *pieces_ : std::vector<Piece>{});
+    pieces_->push_back({piece.sprite_index, piece.image_index, piece.position(), piece.style()});
+  }
+
+  void draw(Game& game) override {
+    if (!pieces_) return;
+    for (const Piece& piece : *pieces_)
+      if (inSight(game, piece.position, piece.style))
+        game.draw.sprite(piece.sprite, piece.frame, piece.position.x, piece.position.y, piece.style);
+  }
+
+ private:
+  struct Piece {
+    Sprite sprite;
+    double frame;
+    Vec2 position;
+    SpriteStyle style;
+  };
+
+  std::shared_ptr<std::vector<Piece>> pieces_;
+};
+
+/// Scenery behind the playing field. Only the editor's tools touch it; in play the pieces of a room hand themselves
+/// to its `PlacedScenery` once their set-up lines have run.
 class BackgroundPiece : public Placeable {
  public:
   BackgroundPiece() { image_speed = 0; }
+
+  void roomStart(Game& game) override {
+    if (game.inEditor() || depth != kDepth || speed != 0) return;
+    if (visible && image_alpha > 0) {
+      if (!game.exists(o_backgroundscenery)) game.create(o_backgroundscenery);
+      game.first<PlacedScenery>(o_backgroundscenery)->add(*this);
+    }
+    game.destroySilently(*this);
+  }
 
   void draw(Game& game) override { drawInSight(game, *this); }
 
@@ -64,6 +104,7 @@ void addBackgroundPieces(Kinds& kinds) {
   for (Kind kind : kBlocks) list(kinds.add<BackgroundPiece>(kind));
   for (Kind kind : kSlopes) list(kinds.add<BackgroundSlope>(kind));
   for (Kind kind : kSpikes) list(kinds.add<BackgroundPiece>(kind));
+  kinds.add<PlacedScenery>(o_backgroundscenery).depth(kDepth).pureDraw();
 }
 
 }  // namespace zephlin

@@ -9,9 +9,12 @@
 namespace zephlin {
 
 /// Whether any of a cell-sized element may show in the picture being drawn, however it is stretched or turned.
+inline bool inSight(const Game& game, Vec2 position, const SpriteStyle& style) {
+  const double reach = kCell * (1 + std::max(std::abs(style.xscale), std::abs(style.yscale)));
+  return game.draw.area().overlaps(Rect::around(position, reach));
+}
 inline bool inSight(const Game& game, const Instance& element) {
-  const double reach = kCell * (1 + std::max(std::abs(element.image_xscale), std::abs(element.image_yscale)));
-  return game.draw.area().overlaps(Rect::around(element.position(), reach));
+  return inSight(game, element.position(), element.style());
 }
 
 /// Draws an element plainly unless it is out of sight or fully transparent.

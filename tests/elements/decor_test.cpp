@@ -15,6 +15,26 @@ TEST(Decor, TheBackgroundSettingsSpareOnlyTheEditorsScenery) {
   }
 }
 
+TEST(Decor, InPlayTheBackgroundPiecesAreDrawnAsPlacedWithoutStayingInstances) {
+  const Sprite block("s_redblockbackground"), slope("s_redblockbackgroundslope");
+  Level level(
+      "place o_redblockbackground 64 96\n"
+      "place o_redblockbackgroundslope 160 96 frame 2 scale 2 1 angle 90\n"
+      "place o_redblockbackground 4000 96\n");
+  level.wait();
+  EXPECT_FALSE(level.game.exists(o_anybackgroundblock));
+  ASSERT_EQ(level.drawn(block).size(), 1) << "the far one is out of sight";
+  EXPECT_EQ(Vec2(level.drawn(block)[0].placement.position), (Vec2{64, 96}));
+  ASSERT_EQ(level.drawn(slope).size(), 1);
+  const draw::Sprite drawn = level.drawn(slope)[0];
+  EXPECT_EQ(drawn.frame, 2);
+  EXPECT_EQ(Vec2(drawn.placement.scale), (Vec2{2, 1}));
+  EXPECT_EQ(drawn.placement.angle, 90);
+
+  level.enter(r_leveleditor, "place o_redblockbackground 64 96\n");
+  EXPECT_TRUE(level.game.exists(o_redblockbackground)) << "the editor's stay to be edited";
+}
+
 TEST(Decor, StarsFlyAcrossTheRoomFromTheEdgeThatTheirHeadingPointsAt) {
   const Rect screen{0, 0, kScreenWidth, kScreenHeight};
   for (int heading : {0, 45, 90, 135, 180, 205, 270, 315, 360}) {
