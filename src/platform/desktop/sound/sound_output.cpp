@@ -3,6 +3,7 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <map>
@@ -34,14 +35,17 @@ class Connection {
   ALCdevice* device() const { return context_ ? device_ : nullptr; }
 
  private:
-  /// On headphones the music would otherwise be filtered to seem to come from loudspeakers.
-  static constexpr ALCint kSpeakerSettings[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+  /// On headphones the music would otherwise be filtered to seem to come from loudspeakers. No sound goes through
+  /// an effect, and each of the device's many voices would otherwise keep room for two sends to one.
+  static constexpr ALCint kSpeakerSettings[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
   static constexpr ALCint kLoopbackSettings[] = {ALC_FORMAT_CHANNELS_SOFT,
                                                  ALC_STEREO_SOFT,
                                                  ALC_FORMAT_TYPE_SOFT,
                                                  ALC_FLOAT_SOFT,
                                                  ALC_FREQUENCY,
                                                  SoundOutput::kLoopbackRate,
+                                                 ALC_MAX_AUXILIARY_SENDS,
+                                                 0,
                                                  0};
 
   ALCdevice* device_ = nullptr;
