@@ -53,15 +53,19 @@ void Renderer::begin(const DrawList& list, const RenderOptions& options) {
   run(draw::LookAt{{0, 0, kScreenWidth, kScreenHeight}});
 }
 
+/// An anti-aliased scene has its samples settled into a plain texture first, so the filtered picture can go back into
+/// the samples, where it covers every one of them, and leaves no third picture in memory.
 const Target& Renderer::filtered(Shader filter) {
-  if (programs_[filter] == programs_.plain()) return *scene_;
+  const bool plain = programs_[filter] == programs_.plain();
+  if (plain || scene_->multisampled()) filtered_.reset();
+  if (plain) return *scene_;
   const Region scene = scene_->picture();
   batch_.use(programs_[filter]);
-  batch_.drawInto(fit(filtered_, scene.width, scene.height, 0));
+  batch_.drawInto(scene_->multisampled() ? *scene_ : fit(filtered_, scene.width, scene.height, 0));
   const Rect whole{0, 0, static_cast<double>(scene.width), static_cast<double>(scene.height)};
   batch_.add(scene, Transform{}(whole), evenTints(tintOf(c_white, 1)), true);
   batch_.flush();
-  return *filtered_;
+  return filtered_ ? *filtered_ : *scene_;
 }
 
 Quad Renderer::seen(const std::array<draw::Point, 4>& corners) const {

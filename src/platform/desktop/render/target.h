@@ -18,6 +18,7 @@ class Target {
   }
   int width() const { return width_; }
   int height() const { return height_; }
+  bool multisampled() const { return multisampled_.has_value(); }
 
   void drawInto() const;
   /// What has been drawn so far, as a texture. This and the two below leave another framebuffer bound.
