@@ -47,7 +47,7 @@ bool isLarge(const Strip& strip) {
 }
 
 /// Twice the area, as far as every graphics card allows.
-Page grown(const Page& page) {
+std::pair<int, int> grown(const Page& page) {
   if (page.height() < page.width()) return {page.width(), 2 * page.height()};
   return {std::min(2 * page.width(), kLargestSide), page.height()};
 }
@@ -59,7 +59,7 @@ std::uint64_t packed(const GlyphKey& key) {
 }  // namespace
 
 Atlas::Atlas(const Assets& assets, Batch& batch)
-    : assets_(&assets), batch_(&batch), shared_(kFirstWidth, kFirstHeight) {
+    : assets_(&assets), batch_(&batch), shared_(std::in_place, kFirstWidth, kFirstHeight) {
   for (const SpriteInfo& sprite : assets.sprites()) frames_.emplace_back(sprite.frames);
 }
 
@@ -103,29 +103,35 @@ void Atlas::forget(const Page& page) {
 
 Region Atlas::share(const Strip& picture) {
   for (;; makeRoom())
-    if (const auto regions = shared_.add(picture)) return regions->front();
+    if (const auto regions = shared_->add(picture)) return regions->front();
 }
 
 /// What the last scene needed is neither kept in memory beside this one's nor taken for crowding.
 void Atlas::beginScene() {
   dropOwnPagesUnusedSince(frame_);
   lastEmptied_.reset();
-  if (shared_.width() == kFirstWidth) return;
+  if (shared_->width() == kFirstWidth) return;
   emptyShared();
-  shared_ = Page(kFirstWidth, kFirstHeight);
+  replaceShared({kFirstWidth, kFirstHeight});
+}
+
+/// The old page goes first, so that the two are never in memory together.
+void Atlas::replaceShared(std::pair<int, int> size) {
+  shared_.reset();
+  shared_.emplace(size.first, size.second);
 }
 
 void Atlas::emptyShared() {
   batch_->flush();
-  forget(shared_);
+  forget(*shared_);
   glyphs_.clear();
   white_.reset();
-  shared_.clear();
+  shared_->clear();
 }
 
 void Atlas::makeRoom() {
   emptyShared();
-  if (lastEmptied_ && frame_ - *lastEmptied_ < kCrowdedFrames) shared_ = grown(shared_);
+  if (lastEmptied_ && frame_ - *lastEmptied_ < kCrowdedFrames) replaceShared(grown(*shared_));
   lastEmptied_ = frame_;
 }
 

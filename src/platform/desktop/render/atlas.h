@@ -52,12 +52,13 @@ class Atlas {
   Region share(const Strip& picture);
   void beginScene();
   void emptyShared();
+  void replaceShared(std::pair<int, int> size);
   void makeRoom();
   Typeface& typeface(const std::string& file);
 
   const Assets* assets_;
   Batch* batch_;
-  Page shared_;
+  std::optional<Page> shared_;
   std::vector<std::vector<Region>> frames_;  ///< By sprite; without a texture while not loaded.
   std::vector<OwnPage> ownPages_;
   std::unordered_map<std::uint64_t, PlacedGlyph> glyphs_;
