@@ -15,12 +15,18 @@ from pathlib import Path
 
 LAUNCHES = 15
 LARGE_KINDS = ("o_foggenerator", "o_lava", "o_water", "o_towerbackground")
+HEAVIEST_SETTINGS = "[Settings]\nAntialiasing=8\nColorBlind=1\n3D=1\nWater Shader=1\n"
 ROOMS = Path(__file__).resolve().parent.parent / "assets/rooms"
 
 
-def run(command, **environment):
-    """Starts a program as a new user. Gives the seconds until it says it is done, and its peak MiB by then."""
+def run(command, settings=None, **environment):
+    """Starts a program as a new user, with these settings if any. Gives the seconds until it says it is done, and its
+    peak MiB by then."""
     with tempfile.TemporaryDirectory() as home:
+        if settings:
+            folder = Path(home, "Vestrel/Tour/Save Files")
+            folder.mkdir(parents=True)
+            (folder / "Settings.sav").write_text(settings)
         environment = os.environ | environment | {"XDG_DATA_HOME": home, "ALSOFT_DRIVERS": "null"}
         start = time.perf_counter()
         with subprocess.Popen(command, stdout=subprocess.PIPE, env=environment) as process:
@@ -50,8 +56,10 @@ def hungriest_rooms():
 
 def report_memory(build, rooms):
     bare = run([build / "bare_window"])[1]
-    game = run([build / "tour", "r_gamemode", *rooms])[1]
-    print(f"peak memory: {game:.1f} MiB, {game - bare:.1f} above a bare window's {bare:.1f} (at most 60), in", *rooms)
+    for name, settings in ("default", None), ("heaviest", HEAVIEST_SETTINGS):
+        game = run([build / "tour", "r_gamemode", *rooms], settings)[1]
+        print(f"peak memory at the {name} settings: {game:.1f} MiB, {game - bare:.1f} above a bare window's {bare:.1f}",
+              "(at most 60), in", *rooms)
 
 
 def report_size(build):
