@@ -105,7 +105,9 @@ KindBuilder<Block> asColorBlock(KindBuilder<Block> kind, ColorCode color, int fi
 
 template <class Block>
 KindBuilder<Block> asPlainBlock(KindBuilder<Block> kind, ColorCode color) {
-  return asColorBlock(kind, color, kFirstPlainPick, kPlainBlocks).in(o_anyblock, o_leveleditorloadplacement);
+  return asColorBlock(kind, color, kFirstPlainPick, kPlainBlocks)
+      .in(o_anyblock, o_leveleditorloadplacement)
+      .drawnWithin(kCell);
 }
 
 void addPlainBlocks(Kinds& kinds) {

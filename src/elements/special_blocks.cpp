@@ -72,14 +72,14 @@ void addSpecialBlocks(Kinds& kinds) {
                             {o_onewaydownblock, EditorHooks::kNotPicked},
                             {o_onewayleftblock, 52}})
     placeable(kinds.add<OneWayBlock>(kind), {.pick = pick}).in(o_leveleditorloadplacement).depth(2);
-  placeable(kinds.add<Ladder>(o_ladder), {.pick = 53}).in(o_leveleditorloadplacement).depth(9).pureDraw();
+  placeable(kinds.add<Ladder>(o_ladder), {.pick = 53}).in(o_leveleditorloadplacement).depth(9).drawnWithin(kCell);
   placeable(kinds.add<IceBlock>(o_iceblock), {.pick = 57, .eraseEffect = true})
       .in(o_anyblock, o_leveleditorloadplacement)
-      .pureDraw();
+      .drawnWithin(kCell);
   placeable(kinds.add<DeathBlock>(o_deathblock), {.pick = 60, .eraseEffect = true})
       .in(o_hazard, o_leveleditorloadplacement)
       .depth(kBlockDepth)
-      .pureDraw();
+      .drawnWithin(kCell);
   kinds.add<Marker>(o_invisibleblock).in(o_anyblock);
   for (Kind kind : {o_blockwrapleft, o_blockwrapright}) kinds.add<Marker>(kind);
 }

@@ -261,7 +261,7 @@ KindBuilder<Spike> asMovingSpike(KindBuilder<Spike> kind) {
 
 void addSpikes(Kinds& kinds) {
   for (int i = 0; const Mount& mount : kMounts) {
-    asFixedSpike(kinds.add<PlainSpike>(mount.plain, &mount), kFirstPlainPick + i);
+    asFixedSpike(kinds.add<PlainSpike>(mount.plain, &mount), kFirstPlainPick + i).drawnWithin(kCell);
     asFixedSpike(kinds.add<InvisibleSpike>(mount.invisible, &mount), kFirstInvisiblePick + i++)
         .in(o_allinvspikes)
         .sprite(mount.sprite);
@@ -273,8 +273,8 @@ void addSpikes(Kinds& kinds) {
         .field("lockmove", &SlidingSpike::lockmove);
   }
   // They count as the spike that they were, so that whoever stores or clears floor spikes finds them too.
-  asFixedSpike(kinds.add<FixedSpike>(o_goldenspike, kFloor), kFirstPlainPick).in(o_spike);
-  asFixedSpike(kinds.add<WeirdSpike>(o_weirdspike), kFirstPlainPick).in(o_spike);
+  asFixedSpike(kinds.add<FixedSpike>(o_goldenspike, kFloor), kFirstPlainPick).in(o_spike).drawnWithin(kCell);
+  asFixedSpike(kinds.add<WeirdSpike>(o_weirdspike), kFirstPlainPick).in(o_spike).drawnWithin(kCell);
 }
 
 }  // namespace zephlin

@@ -232,9 +232,15 @@ void Engine::drawPass(std::uint32_t events, void (Instance::*handler)(Game&)) {
                                                        : events;
   if (interrupted() || !anyHas(wanted & ~event::drawLogic)) return;
 
+  // What would draw nothing in the picture is left out of the world passes unvisited.
+  const bool culls = draw.recording() && (events == event::draw || events == event::drawEnd);
+  const Rect area = draw.area();
   std::vector<Layered> entries;
-  for (std::uint32_t i = 0; i < turns().size(); ++i)
-    if ((turns()[i].events & wanted) == wanted) entries.push_back({peek(turns()[i].slot).depth, i});
+  for (std::uint32_t i = 0; i < turns().size(); ++i) {
+    const Turn turn = turns()[i];
+    if ((turn.events & wanted) == wanted && !(culls && outOfSight(turn.slot, area)))
+      entries.push_back({peek(turn.slot).depth, i});
+  }
   sortByDepth(entries);
 
   Game& running = game();

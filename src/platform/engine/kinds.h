@@ -61,6 +61,8 @@ struct KindInfo {
   std::size_t size = 0;
   Instance* (*copy)(const Instance& from, void* memory) = nullptr;
   std::uint32_t events = 0;
+  /// When positive, its drawing lies within this many pixels, times one plus its larger scale, of its position.
+  double sightReach = 0;
   bool spriteChosen = false;
   std::vector<Kind> groups;
   std::vector<Contact> contacts;
@@ -105,6 +107,12 @@ class KindBuilder {
   KindBuilder& pureDraw() {
     info_.events &= ~event::drawLogic;
     return *this;
+  }
+  /// Promises pure draw handlers that draw nothing unless the picture comes within `reach` times one plus its larger
+  /// scale of its position. A world pass then leaves it out while it is farther, as the pass begins.
+  KindBuilder& drawnWithin(double reach) {
+    info_.sightReach = reach;
+    return pureDraw();
   }
 
   /// Calls `handler` for each overlapping `other`, every frame. It is a member function or a callable taking

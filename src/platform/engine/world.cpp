@@ -1,6 +1,7 @@
 #include "platform/engine/world.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zephlin {
 namespace {
@@ -228,6 +229,16 @@ bool World::update(Body& body, const Instance& instance) const {
   }
   body.shape.place(body.position = instance.position());
   return true;
+}
+
+bool World::outOfSight(std::uint32_t slot, const Rect& area) const {
+  const Slot& entry = slots_[slot];
+  const double reach = (*kinds_)[entry.kind].sightReach;
+  if (reach <= 0) return false;
+  // The body holds the position and scale as they were when the instance last settled, which is now.
+  const Vec2 scale = entry.body.scale;
+  return !area.overlaps(
+      Rect::around(entry.body.position, reach * (1 + std::max(std::abs(scale.x), std::abs(scale.y)))));
 }
 
 World::Body World::shapeOf(const Instance& instance) {

@@ -122,6 +122,8 @@ class World {
   /// For reading only, or for changes that leave its mask where it is.
   Instance& peek(std::uint32_t slot) const { return store_[slot]; }
   const Rect& settledBounds(std::uint32_t slot) const { return slots_[slot].body.shape.bounds(); }
+  /// Whether an instance whose kind is drawn within a reach of its position has nothing to draw in `area`.
+  bool outOfSight(std::uint32_t slot, const Rect& area) const;
   /// Whether any instance has one of these handlers; it may say yes for one that is gone.
   bool anyHas(std::uint32_t events) const { return (eventsSeen_ & events) != 0; }
 

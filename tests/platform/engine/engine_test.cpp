@@ -12,7 +12,8 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::ThrowsMessage;
 
-constexpr Kind o_a{"o_a"}, o_b{"o_b"}, o_c{"o_c"}, o_letters{"o_letters"}, o_crate{"o_crate"}, o_wedge{"o_wedge"};
+constexpr Kind o_a{"o_a"}, o_b{"o_b"}, o_c{"o_c"}, o_letters{"o_letters"}, o_crate{"o_crate"}, o_wedge{"o_wedge"},
+    o_sighted{"o_sighted"};
 
 /// What the probes did, and what a test wants them to do.
 struct Script {
@@ -64,6 +65,7 @@ class EngineRules : public testing::Test {
           .in(o_letters)
           .collides(o_letters, &Probe::touch)
           .field("weight", &Probe::weight);
+    content->kinds.add<Probe>(o_sighted, script).drawnWithin(32);
     content->kinds.addPlain(o_crate).sprite(s_playerred);
     content->kinds.addPlain(o_wedge).sprite(s_spike);
     content->kinds.seal(content->assets);
@@ -123,6 +125,17 @@ TEST_F(EngineRules, DrawsDeepestFirstAndOldestFirstWithinADepth) {
         drawn, [](auto a, auto b) { return a.first != b.first ? a.first > b.first : a.second < b.second; }))
         << depths << " depths";
   }
+}
+
+TEST_F(EngineRules, TheWorldPassesLeaveOutWhatIsDrawnOnlyNearbyWhenItIsFarther) {
+  // Within 32 times one plus its scale of its position: 64 pixels at scale 1, 96 at scale 2.
+  enter({{o_sighted, {1024 + 63, 0}}, {o_sighted, {1024 + 65, 0}}, {o_sighted, {1024 + 95, 0}}}, {2048, 768});
+  game.all(o_sighted).back()->setScale(2);
+  std::vector<double> drawn;
+  script.actions["sighted.draw"] = [&](Game&, Instance& self) { drawn.push_back(self.x); };
+  run.wait();
+  EXPECT_THAT(drawn, ElementsAre(1024 + 63, 1024 + 95));
+  EXPECT_EQ(std::ranges::count(script.log, "sighted.step"), 3) << "only drawing is left out";
 }
 
 TEST_F(EngineRules, APassSkipsWhatIsCreatedOrDestroyedDuringIt) {
