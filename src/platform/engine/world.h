@@ -130,9 +130,9 @@ class World {
  private:
   /// A shape with what it was made from, to tell when it is out of date.
   struct Body {
-    Shape shape;
-    Vec2 position;
+    Vec2 position;  ///< Beside the kind, for the draw passes' look at every slot.
     Vec2 scale;
+    Shape shape;
     double angle = 0;
     std::uint32_t maskHash = 0;
     bool solid = false;  ///< Has a mask.
