@@ -62,7 +62,7 @@ class Box : public Cubic<Placeable> {
 
 void addBoxes(Kinds& kinds) {
   for (const BoxRow& row : kBoxes) {
-    auto kind = placeable(kinds.add<Box>(row.kind, &row), {.liveCopy = true}).in(o_anyblock).pureDraw();
+    auto kind = placeable(kinds.add<Box>(row.kind, &row), {.liveCopy = true}).in(o_anyblock).drawnWithin(kCell);
     kind.collides(o_playerbullet, &Box::shotByPlayer).collides(o_rocketgroup, &Box::burst);
     if (row.kind != o_boxwithinfiniteammo) kind.collides(o_playerbulletMU, &Box::shot);
   }

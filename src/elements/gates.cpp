@@ -83,7 +83,7 @@ class KeyBlock : public Cubic<Placeable> {
 template <class Gate>
 void asGate(KindBuilder<Gate> kind, EditorHooks hooks) {
   hooks.eraseEffect = true;
-  placeable(kind, hooks).in(o_leveleditorloadplacement).depth(kBlockDepth).pureDraw();
+  placeable(kind, hooks).in(o_leveleditorloadplacement).depth(kBlockDepth).drawnWithin(kCell);
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ void addPlatforms(Kinds& kinds) {
     placeable(kinds.add<Platform>(family.platform, family.code), {.pick = kFirstPick + static_cast<int>(family.code)})
         .in(o_movingplatforms)
         .depth(kBlockDepth)
-        .pureDraw()
+        .drawnWithin(kCell)
         .field("movespeed", &Platform::movespeed)
         .field("dir", &Platform::dir);
 }
