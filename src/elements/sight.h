@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "elements/elements.h"
@@ -10,8 +8,7 @@ namespace zephlin {
 
 /// Whether any of a cell-sized element may show in the picture being drawn, however it is stretched or turned.
 inline bool inSight(const Game& game, Vec2 position, const SpriteStyle& style) {
-  const double reach = kCell * (1 + std::max(std::abs(style.xscale), std::abs(style.yscale)));
-  return game.draw.area().overlaps(Rect::around(position, reach));
+  return game.draw.area().overlaps(Rect::sighted(position, {style.xscale, style.yscale}, kCell));
 }
 inline bool inSight(const Game& game, const Instance& element) {
   return inSight(game, element.position(), element.style());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 namespace zephlin {
@@ -27,6 +28,11 @@ struct Rect {
 
   static constexpr Rect around(Vec2 centre, double reach) {
     return {centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach};
+  }
+  /// Where a thing drawn within `reach`, times one plus its larger scale, of its position may show, however it is
+  /// stretched or turned.
+  static Rect sighted(Vec2 position, Vec2 scale, double reach) {
+    return around(position, reach * (1 + std::max(std::abs(scale.x), std::abs(scale.y))));
   }
 
   constexpr double width() const { return right - left; }

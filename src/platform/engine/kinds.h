@@ -108,8 +108,8 @@ class KindBuilder {
     info_.events &= ~event::drawLogic;
     return *this;
   }
-  /// Promises pure draw handlers that draw nothing unless the picture comes within `reach` times one plus its larger
-  /// scale of its position. A world pass then leaves it out while it is farther, as the pass begins.
+  /// Promises pure draw handlers that draw nothing outside `Rect::sighted` of its position, scale and `reach`. A world
+  /// pass then leaves it out while that misses the picture, as the pass begins.
   KindBuilder& drawnWithin(double reach) {
     info_.sightReach = reach;
     return pureDraw();

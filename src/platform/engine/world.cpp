@@ -1,7 +1,6 @@
 #include "platform/engine/world.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zephlin {
 namespace {
@@ -236,9 +235,7 @@ bool World::outOfSight(std::uint32_t slot, const Rect& area) const {
   const double reach = (*kinds_)[entry.kind].sightReach;
   if (reach <= 0) return false;
   // The body holds the position and scale as they were when the instance last settled, which is now.
-  const Vec2 scale = entry.body.scale;
-  return !area.overlaps(
-      Rect::around(entry.body.position, reach * (1 + std::max(std::abs(scale.x), std::abs(scale.y)))));
+  return !area.overlaps(Rect::sighted(entry.body.position, entry.body.scale, reach));
 }
 
 World::Body World::shapeOf(const Instance& instance) {
