@@ -27,7 +27,7 @@ def run(command, settings=None, **environment):
             folder = Path(home, "Vestrel/Tour/Save Files")
             folder.mkdir(parents=True)
             (folder / "Settings.sav").write_text(settings)
-        environment = os.environ | environment | {"XDG_DATA_HOME": home, "ALSOFT_DRIVERS": "null"}
+        environment = os.environ | environment | {"XDG_DATA_HOME": home, "SDL_AUDIODRIVER": "dummy"}
         start = time.perf_counter()
         with subprocess.Popen(command, stdout=subprocess.PIPE, env=environment) as process:
             if process.stdout.readline() != b"done\n":

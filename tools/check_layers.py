@@ -8,7 +8,7 @@ from pathlib import Path
 SOURCES = Path(__file__).resolve().parents[1] / "src"
 LAYERS = "platform core player elements enemies menus story progression modes editor multiplayer".split()
 DESKTOP = "platform/desktop/"
-DESKTOP_ONLY = (DESKTOP, "SDL", "epoxy/", "GL/", "AL/", "vorbis/", "curl/", "png.h", "ft2build.h")
+DESKTOP_ONLY = (DESKTOP, "SDL", "epoxy/", "GL/", "vorbis/", "curl/", "png.h", "ft2build.h")
 INCLUDE = re.compile(r'\s*#\s*include\s*["<]([^">]+)')
 
 

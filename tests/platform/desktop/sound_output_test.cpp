@@ -34,6 +34,19 @@ class SoundOutputTest : public testing::Test {
     return std::sqrt(energy / count);
   }
 
+  /// Runs the game's frames for that long, and counts the times the left side of the mix changes sign.
+  int crossings(double seconds) {
+    int count = 0;
+    bool below = false;
+    for (int frame = 0; frame < seconds * kRate; ++frame) {
+      output.follow(audio);
+      const std::vector<float> mix = output.listen(SoundOutput::kLoopbackRate / kRate);
+      for (std::size_t i = 0; i < mix.size(); i += 2) count += std::exchange(below, mix[i] < 0) != (mix[i] < 0);
+      audio.advance(1.0 / kRate);
+    }
+    return count;
+  }
+
   double loudnessAfterSettling() {
     loudness(0.1);
     return loudness(0.2);
@@ -70,6 +83,20 @@ TEST_F(SoundOutputTest, ATrackCanStartPartWayIn) {
   audio.loopFrom(m_mainmenu, 3);
   loudness(0.1);
   EXPECT_NEAR(loudness(0.3) / playedThrough, 1, 0.01);
+}
+
+TEST_F(SoundOutputTest, PitchSetsTheSpeedAndALoopedSoundGoesRound) {
+  audio.loop(m_mainmenu);
+  const int atFirst = crossings(1);
+  audio.stopAll();
+  audio.setPitch(m_mainmenu, 0.5);
+  audio.loop(m_mainmenu);
+  EXPECT_NEAR(crossings(2), atFirst, atFirst * 0.01);
+
+  audio.stopAll();
+  audio.loop(snd_dead);
+  loudness(2.5 * assets[snd_dead].seconds);
+  EXPECT_GT(loudness(assets[snd_dead].seconds), kAudible);
 }
 
 TEST_F(SoundOutputTest, ABurstOfSoundsEndsAndLeavesTheMusicPlaying) {

@@ -9,7 +9,7 @@ namespace zephlin {
 class Assets;
 class Audio;
 
-/// Makes the game's `Audio` heard. Without a device it does nothing. Only one may exist at a time.
+/// Makes the game's `Audio` heard. Without a device it does nothing.
 class SoundOutput {
  public:
   enum class Device {
