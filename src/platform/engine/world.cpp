@@ -1,6 +1,8 @@
 #include "platform/engine/world.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace zephlin {
 namespace {
@@ -18,6 +20,7 @@ Instance& World::add(int kind, Vec2 position) {
   if (spareSlots_.empty()) {
     spareSlots_.push_back(static_cast<std::uint32_t>(slots_.size()));
     slots_.emplace_back();
+    sights_.emplace_back();
   }
   const std::uint32_t slot = spareSlots_.back();
   spareSlots_.pop_back();
@@ -110,7 +113,7 @@ void World::deactivate(const Instance& instance) {
   const std::uint32_t slot = instance.id_.slot;
   setActive(slot, false);
   update(slots_[slot].body, instance);
-  reindex(slot);
+  follow(slot);
 }
 
 void World::activate(Match match) {
@@ -194,7 +197,19 @@ void World::refreshWatched() {
 }
 
 void World::refresh(std::uint32_t slot) {
-  if (slots_[slot].serial != 0 && update(slots_[slot].body, store_[slot])) reindex(slot);
+  if (slots_[slot].serial != 0 && update(slots_[slot].body, store_[slot])) follow(slot);
+}
+
+void World::follow(std::uint32_t slot) {
+  const Slot& entry = slots_[slot];
+  const double reach = (*kinds_)[entry.kind].sightReach;
+  constexpr float kLowest = -std::numeric_limits<float>::infinity(), kHighest = -kLowest;
+  const Rect area = Rect::sighted(entry.body.position, entry.body.scale, reach);
+  const auto outwards = [](double value, float toward) { return std::nextafter(static_cast<float>(value), toward); };
+  sights_[slot] = reach <= 0 ? Sight{}
+                             : Sight{outwards(area.left, kLowest), outwards(area.top, kLowest),
+                                     outwards(area.right, kHighest), outwards(area.bottom, kHighest)};
+  reindex(slot);
 }
 
 void World::reindex(std::uint32_t slot) {
@@ -230,12 +245,10 @@ bool World::update(Body& body, const Instance& instance) const {
   return true;
 }
 
+/// The sight follows the body, which is where the instance was when it last settled, which is now.
 bool World::outOfSight(std::uint32_t slot, const Rect& area) const {
-  const Slot& entry = slots_[slot];
-  const double reach = (*kinds_)[entry.kind].sightReach;
-  if (reach <= 0) return false;
-  // The body holds the position and scale as they were when the instance last settled, which is now.
-  return !area.overlaps(Rect::sighted(entry.body.position, entry.body.scale, reach));
+  const Sight& sight = sights_[slot];
+  return !(area.left < sight.right && sight.left < area.right && area.top < sight.bottom && sight.top < area.bottom);
 }
 
 World::Body World::shapeOf(const Instance& instance) {

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/assets.h"
@@ -149,6 +150,13 @@ class World {
     Grid::Cells cells;
     Body body;
   };
+  /// Where what a slot draws may show, rounded outwards to floats: a small array that the draw passes can run through.
+  struct Sight {
+    float left = -std::numeric_limits<float>::infinity();
+    float top = left;
+    float right = std::numeric_limits<float>::infinity();
+    float bottom = right;
+  };
   struct Roster {
     std::uint32_t oldest = kNoSlot;
     std::uint32_t youngest = kNoSlot;
@@ -175,6 +183,8 @@ class World {
 
   bool update(Body& body, const Instance& instance) const;
   void refresh(std::uint32_t slot);
+  /// After its body has moved.
+  void follow(std::uint32_t slot);
   void reindex(std::uint32_t slot);
   void refreshWatched();
   void releaseWatched();
@@ -203,6 +213,7 @@ class World {
   const Assets* assets_;
   Store store_;
   std::vector<Slot> slots_;
+  std::vector<Sight> sights_;  ///< By slot.
   std::vector<std::uint32_t> spareSlots_;
   std::vector<Turn> turns_;
   std::vector<Roster> rosters_;
