@@ -8,6 +8,7 @@
 #include "core/names/sounds.h"
 #include "platform/assets.h"
 #include "platform/audio/audio.h"
+#include "platform/desktop/sound/ogg_file.h"
 #include "support/temp_folder.h"
 
 namespace zephlin {
@@ -83,6 +84,30 @@ TEST_F(SoundOutputTest, ATrackCanStartPartWayIn) {
   audio.loopFrom(m_mainmenu, 3);
   loudness(0.1);
   EXPECT_NEAR(loudness(0.3) / playedThrough, 1, 0.01);
+}
+
+TEST_F(SoundOutputTest, AStreamedTrackComesOutSampleForSample) {
+  OggFile file(assets.folder() + "/" + assets[m_mainmenu].file);
+  ASSERT_EQ(file.rate(), SoundOutput::kLoopbackRate);
+  const int channels = file.channels();
+  constexpr int kFrames = 3 * SoundOutput::kLoopbackRate;
+  std::vector<std::int16_t> decoded(kFrames * channels);
+  ASSERT_EQ(file.read(decoded), decoded.size());
+
+  audio.setGain(m_mainmenu, 1);
+  audio.loop(m_mainmenu);
+  std::vector<float> mix;
+  while (mix.size() < 2 * decoded.size() / channels) {
+    output.follow(audio);
+    std::ranges::copy(output.listen(SoundOutput::kLoopbackRate / kRate), std::back_inserter(mix));
+    audio.advance(1.0 / kRate);
+  }
+  const float pan = channels == 1 ? std::sqrt(0.5F) : 1;
+  for (int frame = 0; frame < kFrames; ++frame)
+    for (int side = 0; side < 2; ++side) {
+      const float expected = decoded[frame * channels + std::min(side, channels - 1)] / 32768.0F * pan;
+      ASSERT_FLOAT_EQ(mix[2 * frame + side], expected) << "frame " << frame << ", side " << side;
+    }
 }
 
 TEST_F(SoundOutputTest, PitchSetsTheSpeedAndALoopedSoundGoesRound) {
