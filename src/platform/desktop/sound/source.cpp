@@ -24,14 +24,13 @@ SoundBuffer::SoundBuffer(OggFile file) : channels(file.channels()), rate(file.ra
   samples.resize(read - read % channels);
 }
 
-Source::Stream::Stream(OggFile from, bool loop)
-    : file(std::move(from)), looping(loop), samples(kBufferedFrames * file.channels()) {}
+Source::Stream::Stream(OggFile from) : file(std::move(from)), samples(kBufferedFrames * file.channels()) {}
 
 Source::Source(const SoundBuffer& whole, bool looping)
     : whole_(&whole), channels_(whole.channels), rate_(whole.rate), looping_(looping) {}
 
 Source::Source(OggFile streamed, bool looping)
-    : stream_(std::in_place, std::move(streamed), looping),
+    : stream_(std::in_place, std::move(streamed)),
       channels_(stream_->file.channels()),
       rate_(stream_->file.rate()),
       looping_(looping) {}
@@ -53,7 +52,7 @@ void Source::feed() {
     const std::size_t frames = std::min(room, kBufferedFrames - start);
     const auto into = std::span(stream.samples).subspan(start * channels_, frames * channels_);
     const std::size_t read = stream.file.read(into) / channels_;
-    if (read == 0 && stream.looping && !std::exchange(rewound, true)) {
+    if (read == 0 && looping_ && !std::exchange(rewound, true)) {
       stream.file.rewind();
       continue;
     }

@@ -41,7 +41,7 @@ class Source {
 
   /// A ring of decoded frames, written by `feed` and read by `mixInto`.
   struct Stream {
-    Stream(OggFile from, bool loop);
+    explicit Stream(OggFile from);
 
     std::size_t ready() const { return written.load(std::memory_order_acquire) - read.load(std::memory_order_relaxed); }
     std::int16_t sample(std::size_t frame, int channel) const {
@@ -49,7 +49,6 @@ class Source {
     }
 
     OggFile file;
-    bool looping;
     std::vector<std::int16_t> samples;
     std::atomic<std::size_t> written = 0;  ///< Frames, ever.
     std::atomic<std::size_t> read = 0;
