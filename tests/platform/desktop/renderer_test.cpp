@@ -140,6 +140,9 @@ TEST_F(RendererTest, SurfacesAndShadersApplyAndABrokenShaderIsSkipped) {
     const Pixel seen = shot().at(110, 110);
     EXPECT_NEAR(seen.red, seen.green, 25) << filter;
     EXPECT_GT(seen.red, 80) << filter;
+    const Pixel smoothed = shot({.antialiasing = 8}).at(110, 110);
+    EXPECT_NEAR(smoothed.red, seen.red, 1) << filter << " with anti-aliasing";
+    EXPECT_NEAR(smoothed.blue, seen.blue, 1) << filter << " with anti-aliasing";
   }
   canvas.filterFrame(Shader("shd_tritanopia"));
   EXPECT_NE(shot().at(110, 110), kRed);
