@@ -14,7 +14,7 @@ import time
 from pathlib import Path
 
 LAUNCHES = 15
-LARGE_KINDS = ("o_foggenerator", "o_lava", "o_water", "o_towerbackground")
+LARGE_KINDS = ("o_foggenerator", "o_lava", "o_water", "o_towerbackground", "o_pianoboss")
 HEAVIEST_SETTINGS = "[Settings]\nAntialiasing=8\nColorBlind=1\n3D=1\nWater Shader=1\n"
 ROOMS = Path(__file__).resolve().parent.parent / "assets/rooms"
 
@@ -55,11 +55,15 @@ def hungriest_rooms():
 
 
 def report_memory(build, rooms):
+    """Each room in a game of its own, as a player would play it after the menus."""
     bare = run([build / "bare_window"])[1]
-    for name, settings in ("default", None), ("heaviest", HEAVIEST_SETTINGS):
-        game = run([build / "tour", "r_gamemode", *rooms], settings)[1]
-        print(f"peak memory at the {name} settings: {game:.1f} MiB, {game - bare:.1f} above a bare window's {bare:.1f}",
-              "(at most 60), in", *rooms)
+    # The budget is for the default settings. Anti-aliasing keeps several samples of every pixel of the window, so what
+    # it adds grows with the window; the heaviest settings are given beside, at the first window's size.
+    for name, settings, budget in ("default", None, " (at most 60)"), ("heaviest", HEAVIEST_SETTINGS, ""):
+        peaks = {room: run([build / "tour", "r_gamemode", room], settings)[1] for room in rooms}
+        room = max(peaks, key=peaks.get)
+        print(f"peak memory at the {name} settings: {peaks[room]:.1f} MiB, {peaks[room] - bare:.1f} above a bare window's",
+              f"{bare:.1f}{budget}, in {room}, the hungriest of", *rooms)
 
 
 def report_size(build):
