@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace zephlin {
 namespace {
@@ -203,12 +202,12 @@ void World::refresh(std::uint32_t slot) {
 void World::follow(std::uint32_t slot) {
   const Slot& entry = slots_[slot];
   const double reach = (*kinds_)[entry.kind].sightReach;
-  constexpr float kLowest = -std::numeric_limits<float>::infinity(), kHighest = -kLowest;
   const Rect area = Rect::sighted(entry.body.position, entry.body.scale, reach);
   const auto outwards = [](double value, float toward) { return std::nextafter(static_cast<float>(value), toward); };
+  constexpr float kOut = Sight::kEverywhere;
   sights_[slot] = reach <= 0 ? Sight{}
-                             : Sight{outwards(area.left, kLowest), outwards(area.top, kLowest),
-                                     outwards(area.right, kHighest), outwards(area.bottom, kHighest)};
+                             : Sight{outwards(area.left, -kOut), outwards(area.top, -kOut), outwards(area.right, kOut),
+                                     outwards(area.bottom, kOut)};
   reindex(slot);
 }
 
@@ -248,7 +247,7 @@ bool World::update(Body& body, const Instance& instance) const {
 /// The sight follows the body, which is where the instance was when it last settled, which is now.
 bool World::outOfSight(std::uint32_t slot, const Rect& area) const {
   const Sight& sight = sights_[slot];
-  return !(area.left < sight.right && sight.left < area.right && area.top < sight.bottom && sight.top < area.bottom);
+  return !area.overlaps({sight.left, sight.top, sight.right, sight.bottom});
 }
 
 World::Body World::shapeOf(const Instance& instance) {

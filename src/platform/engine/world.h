@@ -152,10 +152,12 @@ class World {
   };
   /// Where what a slot draws may show, rounded outwards to floats: a small array that the draw passes can run through.
   struct Sight {
-    float left = -std::numeric_limits<float>::infinity();
-    float top = left;
-    float right = std::numeric_limits<float>::infinity();
-    float bottom = right;
+    static constexpr float kEverywhere = std::numeric_limits<float>::infinity();
+
+    float left = -kEverywhere;
+    float top = -kEverywhere;
+    float right = kEverywhere;
+    float bottom = kEverywhere;
   };
   struct Roster {
     std::uint32_t oldest = kNoSlot;

@@ -20,31 +20,31 @@ constexpr double kSilent = 0.00001;
 
 class SoundOutputTest : public testing::Test {
  protected:
-  /// Runs the game's frames for that long, and gives the root mean square of the mix.
-  double loudness(double seconds) {
-    double energy = 0;
-    int count = 0;
+  /// Runs the game's frames for that long, and gives the mix, left and right in turn.
+  std::vector<float> play(double seconds) {
+    std::vector<float> mix;
     for (int frame = 0; frame < seconds * kRate; ++frame) {
       output.follow(audio);
-      for (const float sample : output.listen(SoundOutput::kLoopbackRate / kRate)) {
-        energy += sample * sample;
-        ++count;
-      }
+      std::ranges::copy(output.listen(SoundOutput::kLoopbackRate / kRate), std::back_inserter(mix));
       audio.advance(1.0 / kRate);
     }
-    return std::sqrt(energy / count);
+    return mix;
   }
 
-  /// Runs the game's frames for that long, and counts the times the left side of the mix changes sign.
+  /// The root mean square of the mix over that long.
+  double loudness(double seconds) {
+    const std::vector<float> mix = play(seconds);
+    double energy = 0;
+    for (const float sample : mix) energy += sample * sample;
+    return std::sqrt(energy / static_cast<double>(mix.size()));
+  }
+
+  /// How often the left side of the mix changes sign over that long.
   int crossings(double seconds) {
+    const std::vector<float> mix = play(seconds);
     int count = 0;
     bool below = false;
-    for (int frame = 0; frame < seconds * kRate; ++frame) {
-      output.follow(audio);
-      const std::vector<float> mix = output.listen(SoundOutput::kLoopbackRate / kRate);
-      for (std::size_t i = 0; i < mix.size(); i += 2) count += std::exchange(below, mix[i] < 0) != (mix[i] < 0);
-      audio.advance(1.0 / kRate);
-    }
+    for (std::size_t i = 0; i < mix.size(); i += 2) count += std::exchange(below, mix[i] < 0) != (mix[i] < 0);
     return count;
   }
 
@@ -90,18 +90,15 @@ TEST_F(SoundOutputTest, AStreamedTrackComesOutSampleForSample) {
   OggFile file(assets.folder() + "/" + assets[m_mainmenu].file);
   ASSERT_EQ(file.rate(), SoundOutput::kLoopbackRate);
   const int channels = file.channels();
-  constexpr int kFrames = 3 * SoundOutput::kLoopbackRate;
+  constexpr int kSeconds = 3;
+  constexpr int kFrames = kSeconds * SoundOutput::kLoopbackRate;
   std::vector<std::int16_t> decoded(kFrames * channels);
   ASSERT_EQ(file.read(decoded), decoded.size());
 
   audio.setGain(m_mainmenu, 1);
   audio.loop(m_mainmenu);
-  std::vector<float> mix;
-  while (mix.size() < 2 * decoded.size() / channels) {
-    output.follow(audio);
-    std::ranges::copy(output.listen(SoundOutput::kLoopbackRate / kRate), std::back_inserter(mix));
-    audio.advance(1.0 / kRate);
-  }
+  const std::vector<float> mix = play(kSeconds);
+  ASSERT_EQ(mix.size(), 2U * kFrames);
   const float pan = channels == 1 ? std::sqrt(0.5F) : 1;
   for (int frame = 0; frame < kFrames; ++frame)
     for (int side = 0; side < 2; ++side) {
