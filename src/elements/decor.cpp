@@ -198,7 +198,7 @@ void addDecor(Kinds& kinds) {
   kinds.add<Tower>(o_towerbackground).in(o_allbackgrounds).depth(62).pureDraw();
   kinds.add<Painting>(o_backround1).depth(100).pureDraw();
   kinds.add<FlickeringStar>(o_flickeringstar).depth(-100);
-  kinds.add<Mascot>(o_hqreddie).depth(10);
+  kinds.add<Mascot>(o_hqcubbie).depth(10);
 }
 
 }  // namespace zephlin

@@ -79,7 +79,7 @@ class HelpStrip : public Instance {
 
   /// It has a description for each frame of its button.
   static std::string forbiddenSkinKey(Game& game) {
-    const Instance* button = game.first(o_tomblineskinbutton);
+    const Instance* button = game.first(o_goblineskinbutton);
     return button ? fmt::format("SKIN{}_{}", kForbiddenSkin, button->image_index == 0 ? 1 : 2) : "";
   }
 

@@ -214,7 +214,7 @@ void Look::drawDressed(Game& game, const Wearer& wearer) const {
   if (wearer.skin == skin::hazardous)
     drawAt(canvas, s_hazardousplayerskin, body.image_index, body.position(), body.style());
   if (wearer.skin == skin::diver) drawOver(canvas, wearer, s_underwatermask, divingMaskFrame(wearer));
-  if (wearer.skin == skin::goblin && game.cheat.cheats) drawOver(canvas, wearer, s_tomblinCDglasses, body.image_index);
+  if (wearer.skin == skin::goblin && game.cheat.cheats) drawOver(canvas, wearer, s_goblinCDglasses, body.image_index);
 }
 
 void Look::drawAnimated(Canvas& canvas, const Wearer& wearer) const {

@@ -12,7 +12,7 @@ constexpr std::array<Hat, kHatCount> kHats{{
     {Sprite("s_paperhat"), {16, 6}},
     {Sprite("s_tophat")},
     {Sprite("s_yellowtophat")},
-    {Sprite("s_reddiehat")},
+    {Sprite("s_cubbiehat")},
     {Sprite("s_santahat")},
     {Sprite("s_witchhat")},
     {Sprite("s_pumpkinhat")},

@@ -205,7 +205,7 @@ void addSkinButtons(Kinds& kinds) {
     if (kSkinButtons[skin] == o_goldskinbutton) button.sprite(s_goldplayerskinbutton);
     if (kSkinButtons[skin] == o_animatedskinbutton) button.sprite(s_normalskinbutton);
   }
-  kinds.add<CodeWordButton>(o_tomblineskinbutton).in(o_allskinbuttons).sprite(s_tomblinEskinbutton).pureDraw();
+  kinds.add<CodeWordButton>(o_goblineskinbutton).in(o_allskinbuttons).sprite(s_goblinEskinbutton).pureDraw();
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ constexpr Numbered<Portrait, kSkinCount> kPortraits{{{
     {s_tuxedoplayerred},
     {s_playerred},
     {s_waterplayerred},
-    {s_tomblineplayerskin, c_red},
+    {s_goblineplayerskin, c_red},
     {s_redballplayerskinmenu},  // 25
     {s_bomberplayerskin},
     {s_hitboxplayerskin, c_red},
@@ -77,7 +77,7 @@ class SkinPreview : public Body {
   void draw(Game& game) override {
     const int skin = std::clamp(game.cosmetics.skinselected + 1, 1, kSkinCount);
     part(game, kPortraits[skin].sprite, {}, kPortraits[skin].tint);
-    if (skin == kCheatersSkin && game.cheat.cheats) part(game, s_tomblinCDglasses, kMiddle);
+    if (skin == kCheatersSkin && game.cheat.cheats) part(game, s_goblinCDglasses, kMiddle);
     if (skin == kClockSkin) drawClock(game);
     if (skin == kSciFiSkin) drawAndroid(game);
     if (skin == kMaidSkin) part(game, s_maidoutfit, kMiddle);

@@ -98,8 +98,8 @@ TEST(Boot, SeasonalHatsGoOnSaleOnTheirDaysAndStayThere) {
     int month, day, hat;
     bool offered;
   };
-  for (const auto& [month, day, hat, offered] : {Case{9, 3, 3, true},
-                                                 {9, 4, 3, false},
+  for (const auto& [month, day, hat, offered] : {Case{5, 14, 3, true},
+                                                 {5, 15, 3, false},
                                                  {1, 7, 8, true},
                                                  {1, 8, 8, false},
                                                  {12, 20, 8, true},

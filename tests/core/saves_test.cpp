@@ -52,12 +52,12 @@ const Layout kLayouts[] = {
      "World 1|World 2|World 3|World 4|World 5|Selected Skin|Normal Skin|Kaizo Skin|Mad Skin|Blind Skin|Sad Skin|"
      "Block Skin|HD Skin|Rewarded Skin|Angry Skin|Cool Skin|The Dark Knight Skin|Rich Skin|Gold Skin|Frozen Skin|"
      "Kinda Dead Skin|Corona Skin|Canadian Skin|Hazardous Skin|Baby Skin|Hexagon Skin|Texudo Skin|"
-     "Very Animated Skin|Underwater Skin|tomblinE|Red Ball|Bomber Skin|Hitbox Skin|Metallic Skin|Monocle Skin|"
+     "Very Animated Skin|Underwater Skin|goblinE|Red Ball|Bomber Skin|Hitbox Skin|Metallic Skin|Monocle Skin|"
      "Japanese Skin|Googly Skin|Upside-Down Skin|Spiral Skin|Heart Skin|Clock Skin|Invisible Skin|Spike Skin|"
      "Arrow Skin|Split Skin|Pirate Skin|Sci-fi Skin|Gordon Skin|Fancy Skin|Steam Skin|Breakable Skin|Smiley Skin|"
      "Maid Skin"},
     {kHatsFile, "Hats.sav", "Hats",
-     "Selected Hat|Graduated Hat|Cone Hat|Party Hat|Paper Hat|Top Hat|Yellow Top Hat|Reddie Hat|Christmas Hat|"
+     "Selected Hat|Graduated Hat|Cone Hat|Party Hat|Paper Hat|Top Hat|Yellow Top Hat|Cubbie Hat|Christmas Hat|"
      "Witch Hat|Pumpkin Hat|Brown Cap|Gray Cap|White Cap|Sun Hat|Red Block Hat|Yellow Block Hat|Green Block Hat|"
      "Blue Block Hat|White Block Hat|Spike Hat|Invisible Spike Hat|Vertical Moving Spike Hat|"
      "Horizontal Moving Spike Hat|Hexagon Hat|Bread Hat|Soldier Hat|Samurai Hat|Red Beanie Hat|Yellow Beanie Hat|"
@@ -99,7 +99,7 @@ TEST(Saves, EveryKeyRoundTripsThroughAFieldOfItsOwn) {
 
 TEST(Saves, KeysReachTheFieldsThatTheGameReads) {
   Stage run;
-  run.store("Skins.sav", "[Skins]\ntomblinE=1\nWorld 3=1\n");
+  run.store("Skins.sav", "[Skins]\ngoblinE=1\nWorld 3=1\n");
   run.store("Hats.sav", "[Hats]\nKing's Hat=1\n");
   run.store("Items.sav", "[Items]\nFlower Item=1\nBroom Item=1\n");
   run.store("ChallengeTime.sav", "[Challenges]\nTutorial Challenge=12.5\n");

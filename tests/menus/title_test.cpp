@@ -71,7 +71,7 @@ TEST_F(Title, EveryPlainSplashHasItsOwnFinishedText) {
 
 TEST(SplashChoice, SpecialDaysReplaceTheRegularEntries) {
   const auto& birth = build_settings::kMakerBirth;
-  const std::tuple<int, int, int, int> days[] = {{9, 3, -1, -1},   {4, 1, -2, -2},    {birth.month, birth.day, -3, -3},
+  const std::tuple<int, int, int, int> days[] = {{5, 14, -1, -1},  {4, 1, -2, -2},    {birth.month, birth.day, -3, -3},
                                                  {10, 31, -4, -4}, {12, 25, -18, -5}, {1, 7, -18, -5},
                                                  {12, 24, 1, 549}, {1, 8, 1, 549}};
   Random random;
@@ -82,12 +82,12 @@ TEST(SplashChoice, SpecialDaysReplaceTheRegularEntries) {
 }
 
 TEST_F(Title, ComputedSplashesFollowTheDateAndTheProgress) {
-  game.machine.now = {2023, 9, 3, 15, 30, 27};
-  EXPECT_THAT(showSplash(28), HasSubstr("Sunday"));
-  EXPECT_THAT(showSplash(56), HasSubstr("3.9.2023"));
+  game.machine.now = {2024, 5, 14, 10, 12, 45};
+  EXPECT_THAT(showSplash(28), HasSubstr("Tuesday"));
+  EXPECT_THAT(showSplash(56), HasSubstr("14.5.2024"));
   EXPECT_THAT(showSplash(372), HasSubstr(" 5 years"));
-  game.machine.now = {2018, 11, 1, 15, 30, 27};
-  EXPECT_THAT(showSplash(371), HasSubstr(" 1.94 months"));
+  game.machine.now = {2019, 7, 12, 10, 12, 45};
+  EXPECT_THAT(showSplash(371), HasSubstr(" 1.93 months"));
   EXPECT_THAT(showSplash(373), HasSubstr("5097600 seconds"));
 
   game.cosmetics.world[2] = true;

@@ -125,7 +125,7 @@ TEST_F(CosmeticsTest, TheHelpAndTheLookOfTheTwoOddButtonsFollowTheirState) {
   EXPECT_EQ(game.first(o_normalskinbutton)->sprite_index, s_normalskinbutton);
 
   turnPage();
-  run.click(o_tomblineskinbutton);
+  run.click(o_goblineskinbutton);
   EXPECT_TRUE(run.shows("w-well"));
   game.cheat.easy = true;
   run.wait();

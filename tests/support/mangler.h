@@ -30,7 +30,7 @@ class Mangler {
     }
   }
 
-  std::mt19937 random_{20180903};
+  std::mt19937 random_{20190514};
 };
 
 }  // namespace zephlin

@@ -51,7 +51,7 @@ void offerSeasonalHats(Game& game) {
     int lastDay;
   };
   const build_settings::BirthTime& birth = build_settings::kMakerBirth;
-  const Season seasons[] = {{kPartyHat, 9, 3, 3},        {kPartyHat, birth.month, birth.day, birth.day},
+  const Season seasons[] = {{kPartyHat, 5, 14, 14},      {kPartyHat, birth.month, birth.day, birth.day},
                             {kChristmasHat, 12, 20, 31}, {kChristmasHat, 1, 1, 7},
                             {kWitchHat, 10, 20, 31},     {kPumpkinHat, 10, 20, 31}};
   const DateTime& today = game.machine.now;

@@ -19,14 +19,14 @@ constexpr std::array<std::string_view, kSkinCount> kSkinKeys{
     "Normal Skin", "Kaizo Skin", "Mad Skin", "Blind Skin", "Sad Skin", "Block Skin", "HD Skin", "Rewarded Skin",
     "Angry Skin", "Cool Skin", "The Dark Knight Skin", "Rich Skin", "Gold Skin", "Frozen Skin", "Kinda Dead Skin",
     "Corona Skin", "Canadian Skin", "Hazardous Skin", "Baby Skin", "Hexagon Skin", "Texudo Skin", "Very Animated Skin",
-    "Underwater Skin", "tomblinE", "Red Ball", "Bomber Skin", "Hitbox Skin", "Metallic Skin", "Monocle Skin",
+    "Underwater Skin", "goblinE", "Red Ball", "Bomber Skin", "Hitbox Skin", "Metallic Skin", "Monocle Skin",
     "Japanese Skin", "Googly Skin", "Upside-Down Skin", "Spiral Skin", "Heart Skin", "Clock Skin", "Invisible Skin",
     "Spike Skin", "Arrow Skin", "Split Skin", "Pirate Skin", "Sci-fi Skin", "Gordon Skin", "Fancy Skin", "Steam Skin",
     "Breakable Skin", "Smiley Skin", "Maid Skin",
 };
 
 constexpr std::array<std::string_view, kHatCount> kHatKeys{
-    "Graduated Hat", "Cone Hat", "Party Hat", "Paper Hat", "Top Hat", "Yellow Top Hat", "Reddie Hat", "Christmas Hat",
+    "Graduated Hat", "Cone Hat", "Party Hat", "Paper Hat", "Top Hat", "Yellow Top Hat", "Cubbie Hat", "Christmas Hat",
     "Witch Hat", "Pumpkin Hat", "Brown Cap", "Gray Cap", "White Cap", "Sun Hat", "Red Block Hat", "Yellow Block Hat",
     "Green Block Hat", "Blue Block Hat", "White Block Hat", "Spike Hat", "Invisible Spike Hat",
     "Vertical Moving Spike Hat", "Horizontal Moving Spike Hat", "Hexagon Hat", "Bread Hat", "Soldier Hat",

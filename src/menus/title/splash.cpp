@@ -43,7 +43,7 @@ constexpr Vec2 kCorner{5, 5};
 constexpr double kSecondLineTop = 25;
 constexpr double kGunLeft = 180;
 constexpr Vec2 kTrapReach{180, 32};
-constexpr DateTime kDevelopmentStart{2018, 9, 3, 15, 30, 27};
+constexpr DateTime kDevelopmentStart{2019, 5, 14, 10, 12, 45};
 constexpr int kMonthsPerYear = 12;
 
 bool among(std::span<const int> entries, int entry) { return std::ranges::find(entries, entry) != entries.end(); }
