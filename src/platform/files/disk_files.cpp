@@ -1,6 +1,7 @@
 #include "platform/files/disk_files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/files/descriptor.h"
+#include "platform/parse_number.h"
 
 namespace zephlin {
 namespace {
@@ -30,6 +32,19 @@ bool writeAll(const Descriptor& file, std::string_view bytes) {
 bool writeSynced(const fs::path& path, std::string_view bytes) {
   Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   return file && writeAll(file, bytes) && ::fdatasync(file.get()) == 0 && file.close();
+}
+
+/// A partial file whose game has ended. Another game that is still running may yet rename its own.
+bool isStalePartial(std::string_view name) {
+  if (!name.starts_with(kPartialPrefix)) return false;
+  const auto pid = parseNumber<pid_t>(name.substr(kPartialPrefix.size()));
+  return pid && *pid > 0 && ::kill(*pid, 0) != 0 && errno == ESRCH;
+}
+
+void removeStalePartials(const fs::path& folder) {
+  std::error_code error, ignored;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+    if (isStalePartial(entry->path().filename().native())) fs::remove(entry->path(), ignored);
 }
 
 std::optional<std::string> readAll(const Descriptor& file) {
@@ -83,6 +98,7 @@ bool DiskFiles::write(std::string_view path, std::string_view bytes) {
   if (!target.has_filename()) return false;
   std::error_code error;
   fs::create_directories(target.parent_path(), error);
+  removeStalePartials(target.parent_path());
 
   // The process id keeps two running games from writing into each other's file.
   const fs::path partial = target.parent_path() / (std::string(kPartialPrefix) + std::to_string(::getpid()));

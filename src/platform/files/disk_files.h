@@ -4,7 +4,8 @@
 
 namespace zephlin {
 
-/// Files in a folder on disk, which is made when first written to.
+/// Files in a folder on disk, which is made when first written to. Writing into a folder also clears away the partial
+/// files that games killed while writing there have left.
 class DiskFiles final : public Files {
  public:
   explicit DiskFiles(std::string root);

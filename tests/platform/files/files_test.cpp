@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <set>
 
 #include "platform/files/disk_files.h"
 #include "platform/files/memory_files.h"
@@ -88,6 +91,31 @@ TEST(DiskFiles, AFullDiskOrAKillMidWriteLeavesTheOldFile) {
     EXPECT_EQ(files.read("save"), "old");
     EXPECT_EQ(files.list(""), Names{"save"});
   }
+}
+
+TEST(DiskFiles, TheNextWriteToAFolderRemovesWhatEndedGamesLeftThere) {
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ::waitpid(ended, nullptr, 0);
+  const auto partialOf = [](pid_t pid) { return ".partial-" + std::to_string(pid); };
+  // A running game's, and one that no game of ours would have named.
+  const std::set<std::string> kept{partialOf(::getppid()), ".partial-x"};
+
+  TempFolder temp;
+  for (const std::string folder : {"/", "/Save Files/"}) {
+    std::filesystem::create_directory(temp.path() + folder);
+    for (const std::string& name : kept) std::ofstream(temp.path() + folder + name);
+    std::ofstream(temp.path() + folder + partialOf(ended));
+  }
+  DiskFiles files(temp.path());
+  ASSERT_TRUE(files.write("Save Files/Stats.sav", "x"));
+
+  std::set<std::string> onDisk, expected{kept};
+  for (const auto& entry : std::filesystem::directory_iterator(temp.path() + "/Save Files"))
+    onDisk.insert(entry.path().filename());
+  expected.insert("Stats.sav");
+  EXPECT_EQ(onDisk, expected);
+  EXPECT_TRUE(std::filesystem::exists(temp.path() + "/" + partialOf(ended))) << "a folder not written to is left alone";
 }
 
 }  // namespace
