@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <csignal>
 #include <ctime>
 
 #include "platform/desktop/curl_web.h"
@@ -162,6 +163,8 @@ bool Desktop::run(Engine& engine, const ErrorHook& onError) {
     Loop(*world_, engine).run();
     return true;
   } catch (const std::exception& error) {
+    // SDL turns these into a quit that no frame reads any more: let them end the game while the hook's boxes are open.
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
     // Back in a window and with a pointer, so that the hook's message boxes can be seen and closed.
     world_->window.follow({.caption = engine.window.caption});
     onError(recordOf(error, engine));

@@ -30,7 +30,8 @@ class Desktop {
 
   Services services();
   /// Plays from the first room until the game quits or its window is closed. An error that nothing handles goes to
-  /// `onError` and ends the game, and the result is then false.
+  /// `onError` and ends the game, and the result is then false. While `onError` runs, SIGTERM and SIGINT end the
+  /// process.
   bool run(Engine& engine, const ErrorHook& onError);
 
  private:
