@@ -35,6 +35,7 @@ TEST(Boot, StoredSettingsTakeEffectAndControllersExistOnce) {
             "Master Volume=0.25\nSkip Intro Screen=1\n");
   run.start();
   EXPECT_EQ(run.game.room(), r_loading);
+  EXPECT_EQ(run.game.audio.masterGain, 0.5) << "until the main menu";
   run.wait(17);
 
   ASSERT_EQ(run.game.room(), r_mainmenu);

@@ -28,7 +28,6 @@ void readSaves(Game& game) {
 
 void applySettings(Game& game) {
   const Settings& settings = game.settings;
-  game.audio.masterGain = settings.mastervolume;
   game.window.rate = settings.maxfps;
   game.window.textureFilter = settings.texturefilter;
   game.window.antialiasing = settings.antialiasingsettings;
@@ -75,6 +74,8 @@ void grantRedBall(Game& game) {
 void scr_loading(Game& game) {
   migrateOldSaves(game.files());
   static_cast<GlobalState&>(game) = {};
+  // The start value: the stored master volume waits for the main menu.
+  game.audio.masterGain = game.settings.mastervolume;
   readSaves(game);
   applySettings(game);
   createControllers(game);
