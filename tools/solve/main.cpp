@@ -177,12 +177,17 @@ bool solve(const Options& options) {
 
 int main(int argc, char** argv) {
   using namespace zephlin;
-  if (argc < 2) {
+  const std::vector<std::string> words(argv + 1, argv + argc);
+  if (std::ranges::any_of(words, [](const std::string& word) { return word == "--help" || word == "-h"; })) {
+    fmt::print("{}", kUsage);
+    return 0;
+  }
+  if (words.empty()) {
     fmt::print(stderr, "{}", kUsage);
     return 2;
   }
   try {
-    return solve(parseOptions({argv + 1, argv + argc})) ? 0 : 1;
+    return solve(parseOptions(words)) ? 0 : 1;
   } catch (const std::exception& error) {
     fmt::print(stderr, "solve: {}\n", error.what());
     return 2;
