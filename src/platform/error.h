@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace zephlin {
@@ -11,6 +12,9 @@ class Error : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+/// The start of an outside text that a message quotes, cut short where it would make the message hard to read.
+std::string excerpt(std::string_view text);
 
 [[noreturn]] void failWith(std::initializer_list<std::string_view> pieces);
 

@@ -13,9 +13,9 @@ class Teleporter : public Instance {
  public:
   Teleporter() { image_alpha = 0; }
 
-  void aim(Game& game, const FieldValue& room) {
-    actualroom = game.rooms().find(room.word);
-    if (!actualroom) fail("a teleporter leads to the unknown room ", room.word);
+  void aim(Game& game, std::string_view room) {
+    actualroom = game.rooms().find(room);
+    if (!actualroom) fail("a teleporter leads to the unknown room ", excerpt(room));
   }
 
   void send(Game& game) {

@@ -154,7 +154,7 @@ void Engine::runSetup(InstanceId id, const std::vector<SetupStep>& setup) {
       case SetupStep::Action::move: instance.moveTo(instance.position() + step.offset); break;
       case SetupStep::Action::set:
         if (const FieldSetter* set = findField(kinds()[instance.kindIndex_], step.field))
-          (*set)(game(), instance, step.value);
+          set->apply(game(), instance, step.value);
     }
   }
 }

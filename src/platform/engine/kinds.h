@@ -47,7 +47,11 @@ struct FieldValue {
   std::string word;
 };
 
-using FieldSetter = std::function<void(Game&, Instance&, const FieldValue&)>;
+/// How a room's `set` step sets a field.
+struct FieldSetter {
+  std::function<void(Game&, Instance&, const FieldValue&)> apply;
+  bool takesWord = false;  ///< Else the value must be a number, true or false.
+};
 
 struct KindInfo {
   struct Contact {
@@ -128,17 +132,22 @@ class KindBuilder {
     return *this;
   }
 
-  /// Lets rooms set a field: a pointer to a number, flag or enum, or a callable `(T&, Game&, const FieldValue&)`.
+  /// Lets rooms set a field: a pointer to a number, flag or enum, a callable `(T&, Game&, const FieldValue&)` that
+  /// takes a number, or a callable `(T&, Game&, std::string_view)` that takes a word, such as the name of a room.
   template <class Field>
   KindBuilder& field(std::string_view name, Field field) {
-    info_.fields.emplace_back(name, [field](Game& game, Instance& self, const FieldValue& value) {
+    constexpr bool takesWord = std::is_invocable_v<Field, T&, Game&, std::string_view>;
+    const auto apply = [field](Game& game, Instance& self, const FieldValue& value) {
       if constexpr (std::is_member_object_pointer_v<Field>) {
         auto& member = static_cast<T&>(self).*field;
         member = static_cast<std::remove_reference_t<decltype(member)>>(value.number);
+      } else if constexpr (takesWord) {
+        std::invoke(field, static_cast<T&>(self), game, std::string_view(value.word));
       } else {
         std::invoke(field, static_cast<T&>(self), game, value);
       }
-    });
+    };
+    info_.fields.emplace_back(name, FieldSetter{apply, takesWord});
     return *this;
   }
 

@@ -40,7 +40,7 @@ class Words {
   double number() {
     const std::string_view word = take("a number");
     if (const auto value = parseReal(word)) return *value;
-    fail("expected a number, not \"", word, "\"");
+    fail("expected a number, not \"", excerpt(word), "\"");
   }
 
   Vec2 pair() {
@@ -49,11 +49,11 @@ class Words {
   }
 
   void expect(std::string_view word) {
-    if (!accept(word)) fail("expected \"", word, "\", not \"", word_, "\"");
+    if (!accept(word)) fail("expected \"", word, "\", not \"", excerpt(word_), "\"");
   }
 
   void finish() const {
-    if (!done()) fail("unexpected \"", word_, "\"");
+    if (!done()) fail("unexpected \"", excerpt(word_), "\"");
   }
 
  private:
@@ -90,7 +90,7 @@ class PlacementReader {
   Kind readKind() {
     const std::string_view name = words_.take("a kind");
     const Kind kind = vocabulary_.kinds->find(name);
-    if (!kind) fail("there is no kind ", name);
+    if (!kind) fail("there is no kind ", excerpt(name));
     kinds_.push_back(&(*vocabulary_.kinds)[vocabulary_.kinds->indexOf(kind)]);
     return kind;
   }
@@ -139,7 +139,7 @@ class PlacementReader {
     const bool negated = words_.accept("not");
     const std::string_view name = words_.take("something to test");
     const auto fact = vocabulary_.facts.find(name);
-    if (fact == vocabulary_.facts.end()) fail("nothing is known about \"", name, "\"");
+    if (fact == vocabulary_.facts.end()) fail("nothing is known about \"", excerpt(name), "\"");
     for (const char* relation : {"<", ">", "="})
       if (words_.accept(relation)) return {fact->second, *relation, words_.number(), negated};
     return {fact->second, '=', 0, !negated};
@@ -156,24 +156,31 @@ class PlacementReader {
       step.offset = words_.pair();
     } else if (words_.accept("set")) {
       step.action = set;
-      step.field = readField();
-      step.value = readValue();
+      step.field = words_.take("a field");
+      step.value = readValue(takesWord(step.field));
     } else if (!words_.accept("remove")) {
-      fail("expected remove, become, move or set, not \"", words_.take("a step"), "\"");
+      fail("expected remove, become, move or set, not \"", excerpt(words_.take("a step")), "\"");
     }
     return step;
   }
 
-  std::string_view readField() {
-    const std::string_view field = words_.take("a field");
-    if (std::ranges::none_of(kinds_, [&](const KindInfo* kind) { return findField(*kind, field) != nullptr; }))
-      fail(placement_.kind.text(), " has no field ", field);
-    return field;
+  /// Whether the field may be set to a word; an `Error` when none of the kinds has it.
+  bool takesWord(std::string_view field) const {
+    bool found = false, word = false;
+    for (const KindInfo* kind : kinds_) {
+      const FieldSetter* setter = findField(*kind, field);
+      found |= setter != nullptr;
+      word |= setter && setter->takesWord;
+    }
+    if (!found) fail(placement_.kind.text(), " has no field ", excerpt(field));
+    return word;
   }
 
-  FieldValue readValue() {
+  FieldValue readValue(bool wordAllowed) {
     const std::string_view word = words_.take("a value");
-    return {parseReal(word).value_or(word == "true" ? 1 : 0), std::string(word)};
+    const auto number = word == "true" ? std::optional(1.0) : word == "false" ? std::optional(0.0) : parseReal(word);
+    if (!number && !wordAllowed) fail("expected a number, true or false, not \"", excerpt(word), "\"");
+    return {number.value_or(0), std::string(word)};
   }
 
   Words& words_;
@@ -226,13 +233,13 @@ class RoomReader {
 
   static Color readColor(std::string_view word) {
     const auto color = parseHexColor(word);
-    if (!color) fail("expected a colour as RRGGBB, not \"", word, "\"");
+    if (!color) fail("expected a colour as RRGGBB, not \"", excerpt(word), "\"");
     return *color;
   }
 
   void beginLayer(std::string_view name) {
     const auto layer = vocabulary_.layers.find(name);
-    if (layer == vocabulary_.layers.end()) fail("unexpected \"", name, "\"");
+    if (layer == vocabulary_.layers.end()) fail("unexpected \"", excerpt(name), "\"");
     layer_ = &layer->second;
     row_ = 0;
   }

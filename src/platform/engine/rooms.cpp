@@ -10,6 +10,16 @@
 #include "platform/files/source_text.h"
 
 namespace zephlin {
+namespace {
+
+/// A room file that places nothing was cut short, or never written.
+void requirePlacements(const RoomLayout& layout, std::string_view text, std::string_view path) {
+  if (!layout.placements.empty()) return;
+  const auto lastLine = std::ranges::count(text, '\n') + (text.ends_with('\n') ? 0 : 1);
+  fail(path, ":", std::to_string(lastLine), ": the room ends before it places anything");
+}
+
+}  // namespace
 
 struct Rooms::State {
   struct File {
@@ -48,7 +58,7 @@ void Rooms::load(const std::string& folder, const Kinds& kinds, const Assets& as
 
   forEachLine(readSource(order), order, [&](std::string_view line) {
     if (line.empty() || line.starts_with('#')) return;
-    if (!state_->order.emplace_back(find(line))) fail("there is no room ", line);
+    if (!state_->order.emplace_back(find(line))) fail("there is no room ", excerpt(line));
   });
 }
 
@@ -69,7 +79,11 @@ std::shared_ptr<const RoomLayout> Rooms::borrow(Room room) const {
   auto& [name, file] = *found;
   const std::lock_guard lock(state_->reading);
   auto layout = file.inUse.lock();
-  if (!layout) file.inUse = layout = std::make_shared<const RoomLayout>(parse(name, readSource(file.path), file.path));
+  if (layout) return layout;
+  const std::string text = readSource(file.path);
+  RoomLayout parsed = parse(name, text, file.path);
+  requirePlacements(parsed, text, file.path);
+  file.inUse = layout = std::make_shared<const RoomLayout>(std::move(parsed));
   return layout;
 }
 

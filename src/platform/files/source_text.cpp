@@ -10,6 +10,8 @@
 namespace zephlin {
 
 std::string readSource(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) fail(path, " is a folder, not a file");
   std::ifstream file(path, std::ios::binary);
   if (!file) fail("cannot read ", path);
   std::ostringstream text;

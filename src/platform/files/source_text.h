@@ -7,7 +7,7 @@
 
 namespace zephlin {
 
-/// Reads a file that ships with the game; a missing one is an `Error`.
+/// Reads a file that ships with the game; a missing one, or a folder in its place, is an `Error`.
 std::string readSource(const std::string& path);
 
 /// The paths of the files below `folder` that have this extension, sorted.

@@ -1,15 +1,23 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "catalogue.h"
 #include "playtest/harness.h"
 #include "support/printers.h"
+#include "support/temp_folder.h"
 
 namespace zephlin {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Lt;
+using testing::SizeIs;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 
 constexpr Kind o_a{"o_a"}, o_b{"o_b"}, o_c{"o_c"}, o_letters{"o_letters"}, o_crate{"o_crate"}, o_wedge{"o_wedge"},
@@ -355,11 +363,44 @@ TEST(RoomFiles, AMistakeNamesItsLine) {
       {"a = o_redblock if raining: remove", ":1: nothing is known about \"raining\""},
       {"a = o_redblock if hardmode remove", ":1: expected \":\""},
       {"place o_redblock 0 x", ":1: expected a number"},
+      {"place o_shooter 0 0 set timer soon", ":1: expected a number, true or false, not \"soon\""},
+      {"place o_enemyplayer 0 0 set state angry", ":1: expected a number, true or false, not \"angry\""},
   };
   for (auto [text, message] : cases) {
     Harness run;
     EXPECT_THAT([&] { run.enterLayout(text); }, ThrowsMessage<Error>(HasSubstr(message)));
   }
+}
+
+TEST(RoomFiles, AHugeWordIsCutShortInTheMessage) {
+  const std::string huge(1 << 20, 'x');
+  for (const std::string& text : {"place o_" + huge, "place o_shooter 0 0 set timer " + huge, huge}) {
+    Harness run;
+    EXPECT_THAT([&] { run.enterLayout(text); },
+                ThrowsMessage<Error>(AllOf(StartsWith("the layout:1: "), HasSubstr("xxx..."), SizeIs(Lt(120)))));
+  }
+}
+
+TEST(RoomFiles, AFileThatPlacesNothingOrIsAFolderIsAMistake) {
+  TempFolder folder;
+  const auto write = [&](const std::string& name, const std::string& text) {
+    std::ofstream(folder.path() + "/" + name) << text;
+  };
+  for (const char* name : {"legend.txt", "order.txt", "r_empty.room"}) write(name, "");
+  write("r_comment.room", "# Climb the ladder, then\n");
+  write("r_sized.room", "# A long room.\nsize 2048 768\n\n");
+  std::filesystem::create_directory(folder.path() + "/r_folder.room");
+  Rooms rooms;
+  rooms.load(folder.path(), sharedContent().kinds, sharedContent().assets);
+
+  const std::pair<const char*, const char*> cases[] = {
+      {"r_empty", "/r_empty.room:1: the room ends before it places anything"},
+      {"r_comment", "/r_comment.room:1: the room ends before it places anything"},
+      {"r_sized", "/r_sized.room:3: the room ends before it places anything"},
+      {"r_folder", "/r_folder.room is a folder, not a file"},
+  };
+  for (auto [room, message] : cases)
+    EXPECT_THAT([&] { rooms.borrow(rooms.find(room)); }, ThrowsMessage<Error>(HasSubstr(message))) << room;
 }
 
 TEST(Keys, ATapIsSeenForOneFrameAndRepeatIsNoPress) {
