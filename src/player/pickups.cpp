@@ -86,12 +86,12 @@ void Player::enterFlight(Game& game) {
   scr_changecolorplayervx(game, asWearer(game));
 }
 
-/// A press uses one spiral of a colour, however many of them he touches.
+/// A press uses one spiral of a colour, however many of them he touches: the one nearest the middle of his cell.
 void Player::useSpiral(Game& game, ColorCode color) {
   if (!key_interact || std::exchange(usedSpiral_, color) == color) return;
   changeColor(game, color);
   game.tally(&Statistics::totalusepickups);
-  if (Instance* spiral = game.nearest(familyOf(color).spiral, centre() - Body::kHalf)) game.destroy(*spiral);
+  if (Instance* spiral = game.nearest(familyOf(color).spiral, cellCentre())) game.destroy(*spiral);
   game.audio.play(snd_pickup);
   if (game.settings.itempar) game.create(familyOf(color).ring, position() + kRingOffset);
 }

@@ -68,6 +68,38 @@ TEST_F(Gun, FiresTheWayHeFlies) {
   EXPECT_EQ(run.the(o_playerbullet).velocity(), (Vec2{0, -7}));
 }
 
+// Its side is the way he faced when he took off, whichever way he flies now.
+TEST_F(Gun, ABulletInFlightKeepsTheSideHeFacedBefore) {
+  struct Case {
+    int walk;
+    double heading;
+    const char* oneWay;
+    bool stops;
+  };
+  const Case cases[] = {
+      {vk_left, 0, "o_onewayrightblock", true},
+      {vk_left, 0, "o_onewayleftblock", false},
+      {vk_right, 180, "o_onewayleftblock", true},
+      {vk_right, 180, "o_onewayrightblock", false},
+  };
+  for (const Case& test : cases) {
+    const double zone = test.walk == vk_left ? 416 : 544;
+    run.playAs(r_lvl1, fmt::format("place o_player 480 320\nplace o_gun 480 320\nplace o_zerogravity {} 320\n"
+                                   "place o_whiteblock 0 352 size 1024 32\n",
+                                   zone));
+    run.hold(test.walk);
+    ASSERT_TRUE(run.waitUntil([&] { return run.player().zerogrv; }, 60)) << test.oneWay;
+    run.release(test.walk);
+    Player& player = run.player();
+    player.direction = test.heading;
+    const double ahead = test.heading == 0 ? 128 : -160;
+    run.game.create(Kind(test.oneWay), {player.x + ahead, player.y - 16});
+    run.tap(kInteractKey);
+    run.wait(40);
+    EXPECT_EQ(game.exists(o_playerbullet), !test.stops) << test.oneWay << " heading " << test.heading;
+  }
+}
+
 TEST_F(Gun, AShotJustBeforeAPauseRecoilsOnce) {
   arm();
   run.hold(kInteractKey);

@@ -172,12 +172,15 @@ TEST(Pickups, ASpiralWaitsForInteract) {
   EXPECT_FALSE(run.game.exists(o_yellowspiral));
 }
 
-TEST(Pickups, APressUsesOnlyTheNearestOfTwoSpirals) {
+// Standing mostly on the first, his corner is nearer to it, but the middle of his cell nearer to the second.
+TEST(Pickups, APressUsesOnlyTheSpiralNearestHisMiddle) {
   Scene run("P77.\nWWWW\n");
   run.tap(vk_right, 10);
+  ASSERT_GT(run.player().x, 32);
+  ASSERT_LT(run.player().x, 48);
   run.tap(kInteractKey);
   ASSERT_EQ(run.game.count(o_yellowspiral), 1);
-  EXPECT_EQ(run.game.first(o_yellowspiral)->x, 64);
+  EXPECT_EQ(run.game.first(o_yellowspiral)->x, 32);
 }
 
 TEST(Pickups, APortalTakesHimBackOnlyAfterHeHasLeftIt) {
