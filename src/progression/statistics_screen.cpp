@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/saves.h"
 #include "core/text.h"
 #include "core/ui/button.h"
@@ -17,12 +19,16 @@ ZEPHLIN_NAME(Sprite, s_statsstripe);
 constexpr double kLeft = 30;
 constexpr double kListTop = 110;
 constexpr double kRowHeight = 20;
+/// The list shows between the black band at the top and the panel at the bottom.
+constexpr double kWindowTop = 80;
+constexpr double kWindowBottom = 670;
 constexpr double kSecondsPerMinute = 60;
 constexpr double kSecondsPerHour = 3600;
 
 const std::string& label(const Game& game, std::string_view name) { return translatedText(game, "statistics", name); }
 
-/// Draws the list from the top down.
+/// Draws the list from the top down. A row fades out as it nears an edge of the window and is gone before it would
+/// pass under one, so that no row is ever cut in half.
 class ListWriter {
  public:
   ListWriter(Game& game, double top) : game_(game), y_(top) {}
@@ -42,10 +48,22 @@ class ListWriter {
   static constexpr double kTextScale = 0.85;
 
   void line(std::string_view text, TextStyle style) {
-    if (std::exchange(striped_, !striped_)) game_.draw.sprite(s_statsstripe, 0, kLeft, y_);
-    style.xscale = style.yscale = kTextScale;
-    game_.draw.text(kLeft, y_, text, style);
+    const bool striped = std::exchange(striped_, !striped_);
+    if (const double alpha = visibility(); alpha > 0) {
+      if (striped) game_.draw.sprite(s_statsstripe, 0, kLeft, y_, {.alpha = alpha});
+      style.xscale = style.yscale = kTextScale;
+      game_.draw.alpha = alpha;
+      game_.draw.text(kLeft, y_, text, style);
+      game_.draw.alpha = 1;
+    }
     y_ += kRowHeight;
+  }
+
+  /// Whole from where the list starts at rest down to a row above the bottom.
+  double visibility() const {
+    const double fromTop = (y_ - kWindowTop) / (kListTop - kWindowTop);
+    const double fromBottom = (kWindowBottom - kRowHeight - y_) / kRowHeight;
+    return std::clamp(std::min(fromTop, fromBottom), 0.0, 1.0);
   }
 
   Game& game_;
@@ -161,8 +179,6 @@ class StatisticsView : public Instance {
   static constexpr double kScrollRange = 770;
   static constexpr double kWheelSpeed = 4000;  ///< Pixels a second, like the next.
   static constexpr double kKeySpeed = 500;
-  static constexpr double kWindowTop = 80;
-  static constexpr double kWindowBottom = 670;
 
   void scroll(Game& game) {
     const Input& input = game.input;

@@ -7,14 +7,24 @@ namespace {
 
 class StatisticsTest : public ProgressionTest {
  protected:
+  /// Opens the screen and scrolls down to the end of the list, as a player reads it.
   void open() {
     run.click(o_stats);
     run.wait(200);
+    run.hold(vk_down);
+    for (int frame = 0; frame < kFramesToTheEnd; ++frame) {
+      run.wait();
+      for (const Wording& drawn : run.picture.wordings()) read_.push_back(drawn.text);
+    }
+    run.release(vk_down);
   }
 
   void expectLines(std::initializer_list<const char*> lines) const {
-    for (const char* line : lines) EXPECT_TRUE(run.shows(line)) << line;
+    for (const char* line : lines) EXPECT_THAT(read_, testing::Contains(testing::HasSubstr(line))) << line;
   }
+
+  static constexpr int kFramesToTheEnd = 150;
+  std::vector<std::string> read_;
 };
 
 TEST_F(StatisticsTest, AFreshGame) {
@@ -50,6 +60,24 @@ TEST_F(StatisticsTest, AFinishedGameIsCompleteInEveryLanguage) {
     run.wait();
     EXPECT_TRUE(run.shows(": 100%"));
   }
+}
+
+TEST_F(StatisticsTest, NoRowOfTheListIsCutByItsEdges) {
+  run.click(o_stats);
+  run.wait(200);
+  EXPECT_EQ(drawn("MAIN STATS:").alpha, 1);
+  EXPECT_EQ(drawn("Blocks Broken: ").alpha, 1);
+
+  std::vector<std::string> cut;
+  run.hold(vk_down);
+  for (int frame = 0; frame < kFramesToTheEnd; ++frame) {
+    run.wait();
+    for (const DrawnText& text : run.picture.texts) {
+      const bool listed = text.x == 30 && text.style.xscale < 1;
+      if (listed && (text.y < 80 || text.y + 20 > 670)) cut.push_back(fmt::format("{} at {}", text.text, text.y));
+    }
+  }
+  EXPECT_THAT(cut, testing::IsEmpty());
 }
 
 TEST_F(StatisticsTest, ABoundBelongsToTheRankAboveIt) {
