@@ -7,6 +7,17 @@ namespace {
 
 using testing::HasSubstr;
 
+ZEPHLIN_NAME(Kind, o_settingspicture);
+ZEPHLIN_NAME(Sprite, s_keycaparrow);
+
+/// Where the last frame drew `sprite`.
+std::vector<draw::Placement> placements(const Harness& run, Sprite sprite) {
+  std::vector<draw::Placement> found;
+  for (const draw::Sprite& drawn : run.picture.all<draw::Sprite>())
+    if (drawn.sprite == run.game.assets().indexOf(sprite)) found.push_back(drawn.placement);
+  return found;
+}
+
 /// Each test runs on the settings screen and in the pause overlay of a scrolled room.
 class BothForms : public testing::TestWithParam<bool> {
  protected:
@@ -226,6 +237,28 @@ TEST_P(BothForms, ALanguageReachesHeadlinesAndKeysAtOnceButTheHelpOnlyOnReopenin
   run.open(o_settings);
   EXPECT_EQ(run.headline(), "Adjust Options");
   EXPECT_THAT(run.help(), HasSubstr("Zeige"));
+}
+
+TEST(SettingsScreen, TheCapsOfTheControlsPageWearTheKeysAsBound) {
+  MenuRun run;
+  run.open(o_settings);
+  run.open(o_controlssettings);
+  const Vec2 firstCap = run.game.first(o_settingspicture)->position() + Vec2{82, 250};
+  const auto caps = [&] {
+    std::vector<std::string> legends;
+    for (int cap = 0; cap < 4; ++cap) legends.push_back(run.wordsAt(firstCap.x + 92 * cap, firstCap.y));
+    for (const draw::Placement& arrow : placements(run, s_keycaparrow))
+      legends.at(std::lround((arrow.position.x - firstCap.x) / 92)) = fmt::format("arrow {}", arrow.angle);
+    return legends;
+  };
+  EXPECT_THAT(caps(), testing::ElementsAre("Z", "X", "arrow 180", "arrow 0"));
+
+  for (auto [action, key] : {std::pair{2, int{'Q'}}, {3, vk_space}, {0, vk_up}, {1, 'A'}}) {
+    run.clickNumber(o_controlsbuttonsetings, action);
+    run.tap(key);
+  }
+  run.wait();
+  EXPECT_THAT(caps(), testing::ElementsAre("Q", "Spacebar", "A", "arrow 90"));
 }
 
 TEST(Cheats, NeedTheLastWorldAndTheOneWaySwitchAndAreNeverSaved) {

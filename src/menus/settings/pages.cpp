@@ -1,5 +1,7 @@
 #include "core/back.h"
+#include "core/keybindings.h"
 #include "core/saves.h"
+#include "core/text.h"
 #include "core/ui/button.h"
 #include "menus/headline.h"
 #include "menus/screens.h"
@@ -144,10 +146,45 @@ class SettingsOverlay : public Instance {
   static constexpr double kShade = 0.6;
 };
 
-/// Fills the side of the settings screen that the options leave free, with a frame for each page.
+ZEPHLIN_NAME(Sprite, s_keycaparrow);
+
+/// Fills the side of the settings screen that the options leave free, with a frame for each page. The caps of the
+/// controls page wear the keys of jump, interact, left and right as they are bound.
 class PagePicture : public Instance {
  public:
   void step(Game& game) override { image_index = static_cast<int>(game.menu.choosesettings); }
+
+  void draw(Game& game) override {
+    drawSelf(game.draw);
+    if (game.menu.choosesettings != SettingsPage::controls) return;
+    for (std::size_t cap = 0; cap < std::size(kCaps); ++cap)
+      labelCap(game.draw, position() + kFirstCap + Vec2{kCapSpacing * cap, 0}, game.controls.*kCaps[cap]);
+  }
+
+ private:
+  static constexpr std::string Controls::*kCaps[] = {&Controls::controlsjump, &Controls::controlsinteract,
+                                                     &Controls::controlsmoveleft, &Controls::controlsmoveright};
+  /// The middle of the first cap's face, from the picture's corner.
+  static constexpr Vec2 kFirstCap{82, 250};
+  static constexpr double kCapSpacing = 92;
+  static constexpr double kFaceWidth = 68;
+  static constexpr double kLegendScale = 2.2;
+  static constexpr Color kInk = rgb(0x1C, 0x1E, 0x44);
+  static constexpr std::pair<int, double> kArrows[] = {{vk_right, 0}, {vk_up, 90}, {vk_left, 180}, {vk_down, 270}};
+
+  static void labelCap(Canvas& canvas, Vec2 middle, const std::string& binding) {
+    const int key = keyOfBinding(binding);
+    for (auto [arrow, angle] : kArrows)
+      if (key == arrow) return canvas.sprite(s_keycaparrow, 0, middle.x, middle.y, {.angle = angle});
+    // A long name shrinks until it fits on the face.
+    useFont(canvas, fnt_death, HAlign::center, VAlign::middle);
+    const std::string shown = controls_key_display(binding);
+    const double scale = std::min(kLegendScale, kFaceWidth / std::max(canvas.measure(shown).x, 1.0));
+    canvas.color = kInk;
+    canvas.text(middle.x, middle.y, shown, {.xscale = scale, .yscale = scale});
+    canvas.color = c_white;
+    canvas.align();
+  }
 };
 
 void enterSettings(Game& game) {
