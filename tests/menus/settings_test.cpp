@@ -1,5 +1,6 @@
 #include "core/keybindings.h"
 #include "core/saves.h"
+#include "core/ui/button.h"
 #include "menu_run.h"
 
 namespace zephlin {
@@ -9,6 +10,7 @@ using testing::HasSubstr;
 
 ZEPHLIN_NAME(Kind, o_settingspicture);
 ZEPHLIN_NAME(Sprite, s_keycaparrow);
+ZEPHLIN_NAME(Sprite, s_languagechosen);
 
 /// Where the last frame drew `sprite`.
 std::vector<draw::Placement> placements(const Harness& run, Sprite sprite) {
@@ -237,6 +239,19 @@ TEST_P(BothForms, ALanguageReachesHeadlinesAndKeysAtOnceButTheHelpOnlyOnReopenin
   run.open(o_settings);
   EXPECT_EQ(run.headline(), "Adjust Options");
   EXPECT_THAT(run.help(), HasSubstr("Zeige"));
+}
+
+TEST_P(BothForms, ATickMarksTheLanguageInUse) {
+  run.open(o_languagessettings);
+  for (int language : {0, 3}) {
+    if (language > 0) run.clickNumber(o_changelanguagesettings, language);
+    run.wait();
+    const std::vector<draw::Placement> ticks = placements(run, s_languagechosen);
+    ASSERT_EQ(ticks.size(), 1);
+    const Rect chosen = game.all<MenuButton>(o_changelanguagesettings).at(language)->box();
+    EXPECT_GT(ticks[0].position.y, chosen.top);
+    EXPECT_LT(ticks[0].position.y, chosen.bottom);
+  }
 }
 
 TEST(SettingsScreen, TheCapsOfTheControlsPageWearTheKeysAsBound) {

@@ -57,9 +57,19 @@ class PageButton : public Option {
   PageLink link_;
 };
 
+ZEPHLIN_NAME(Sprite, s_languagechosen);
+
+/// A tick beside it tells the language in use.
 class LanguageButton : public MenuButton {
  public:
   void step(Game& game) override { slideIntoPlace(game, *this); }
+
+  void drawEnd(Game& game) override {
+    MenuButton::drawEnd(game);
+    if (game.settings.language != language) return;
+    const Vec2 mark{box().right + kMarkGap, box().centre().y};
+    game.draw.sprite(s_languagechosen, 0, mark.x, mark.y);
+  }
 
  private:
   void setUp(Game& game) override {
@@ -79,6 +89,8 @@ class LanguageButton : public MenuButton {
     setHeadline(game, menuText(game, "languagechosen"));
     scr_savesettings(game);
   }
+
+  static constexpr double kMarkGap = 30;  ///< From the box to the tick's middle.
 
   Language language = Language::english;
 };
