@@ -17,6 +17,8 @@ MUSIC_TOLERANCE_LU = 0.8
 QUALITY = 2
 SHORTEST_LOOP_SECONDS = 60
 TAIL_SECONDS = 3
+DC_CUTOFF_HZ = 20  # under the lowest note of any bass
+LEAD_IN_FRAMES = RATE  # the filter settles in a few hundredths of a second
 
 
 def perform(score, scratch):
@@ -35,13 +37,17 @@ def synthesise(midi, wave):
 
 
 def cut(score, wave, scratch):
-    """A loop ends at its last bar line, and what still rings there is laid over its start."""
+    """A loop ends at its last bar line, and what still rings there is laid over its start. The DC goes, and a loop's
+    filter starts already settled on its own end, so that the end runs into the start as it would after a repeat."""
     length, result = round(score.seconds * RATE), scratch / "cut.wav"
-    if score.ring is None:
-        sox(wave, scratch / "tail.wav", "trim", f"{length}s", TAIL_SECONDS, "fade", "h", 0, TAIL_SECONDS, 1)
-        sox("-m", "-v", 1, wave, "-v", 1, scratch / "tail.wav", result, "trim", 0, f"{length}s")
-    else:
-        sox(wave, result, "fade", "h", 0, score.seconds + score.ring, score.ring)
+    if score.ring is not None:
+        sox(wave, result, "highpass", DC_CUTOFF_HZ, "fade", "h", 0, score.seconds + score.ring, score.ring)
+        return result
+    loop, lead_in = scratch / "loop.wav", scratch / "lead-in.wav"
+    sox(wave, scratch / "tail.wav", "trim", f"{length}s", TAIL_SECONDS, "fade", "h", 0, TAIL_SECONDS, 1)
+    sox("-m", "-v", 1, wave, "-v", 1, scratch / "tail.wav", loop, "trim", 0, f"{length}s")
+    sox(loop, lead_in, "trim", f"{length - LEAD_IN_FRAMES}s")
+    sox(lead_in, loop, result, "highpass", DC_CUTOFF_HZ, "trim", f"{LEAD_IN_FRAMES}s")
     return result
 
 
