@@ -8,6 +8,10 @@ import unittest
 from pathlib import Path
 
 BUILD = Path(__file__).resolve().parents[1] / "tools" / "assets" / "build.py"
+sys.path.insert(0, str(BUILD.parent))
+
+import loops  # noqa: E402
+from mastering import RATE, sox  # noqa: E402
 
 
 def svg(attributes, body=""):
@@ -79,6 +83,57 @@ class SpriteBuild(unittest.TestCase):
         complaints = self.build("--code", code.parent).replace(f"{code}:", "").splitlines()
         expected = ["2: there is no sound s_good", "3: there is no sprite s_lost", "4: there is no font fnt_lost"]
         self.assertEqual(complaints, expected)
+
+
+def loop_score(program, bars):
+    """A minute at a bar a second, with one voice playing the bars given, over and over."""
+    header = f"T:Test\nM:4/4\nL:1/8\nQ:1/4=240\nP:A\nK:C\nV:one program={program} volume=110 reverb=90\nP:A\n"
+    return header + "[V:one] " + "|".join(bars * (60 // len(bars))) + "|\n"
+
+
+class MusicBuild(unittest.TestCase):
+    def setUp(self):
+        self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def build(self, name, text):
+        """Returns the complaints."""
+        (self.root / "source" / "music").mkdir(parents=True, exist_ok=True)
+        (self.root / "source" / "music" / f"{name}.abc").write_text(text, encoding="utf-8")
+        command = [sys.executable, BUILD, self.root / "source", self.root / "out", "--only", "audio"]
+        environment = os.environ | {"XDG_CACHE_HOME": str(self.root / "cache")}
+        return subprocess.run(command, env=environment, capture_output=True, text=True, check=False).stderr
+
+    def test_a_pad_that_leans_to_one_side_loses_its_dc_and_still_joins_its_start_smoothly(self):
+        self.assertEqual(self.build("m_pad", loop_score(89, ['"C"C8', '"G"G,8'])), "")
+        statistics = loops.statistics(self.root / "out" / "music" / "m_pad.ogg")
+        self.assertLess(max(abs(float(mean)) for mean in statistics["DC offset"]), loops.LARGEST_DC)
+
+    def test_a_loop_that_falls_silent_before_it_starts_again_is_refused(self):
+        complaints = self.build("m_gasp", loop_score(0, ["C2 E2 G2 c2", "c2 G2 E2 z2"]))
+        self.assertIn("m_gasp.abc: its last 150 ms fall", complaints)
+
+
+class LoopJoin(unittest.TestCase):
+    """What is heard where a file starts again, on tones of a second."""
+
+    def faults(self, *effects):
+        with tempfile.TemporaryDirectory() as folder:
+            path = Path(folder) / "tone.wav"
+            sox("-n", "-r", RATE, "-c", 2, path, "synth", 1, *effects)
+            return " ".join(loops.measure(path).faults(looping=True))
+
+    def test_what_a_join_must_not_do(self):
+        for name, effects, expected in [
+            ("whole waves", ["sine", 441, "gain", -10], ""),
+            ("a wave cut at its crest", ["sine", 440.25, "gain", -10], "clicks"),
+            ("a tone off centre", ["sine", 441, "gain", -10, "dcshift", 0.01], "DC offset"),
+            ("a tone that fades out", ["sine", 441, "gain", -10, "fade", "h", 0, 1, 0.3], "last 150 ms"),
+            ("a tone that stops short", ["sine", 441, "gain", -10, "trim", 0, 0.99, "pad", 0, 0.01], "silent"),
+        ]:
+            with self.subTest(name):
+                faults = self.faults(*effects)
+                self.assertEqual(faults == "", expected == "", faults)
+                self.assertIn(expected, faults)
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@ import tempfile
 from pathlib import Path
 
 import band
+import loops
 import mastering
 import music
 import recipe
@@ -32,7 +33,7 @@ def audio_job(source, kind, renderer, code):
 
 
 def plan(source):
-    music_code, sound_code = code_of(music, score, band, mastering), code_of(recipe, mastering)
+    music_code, sound_code = code_of(music, score, band, loops, mastering), code_of(recipe, mastering)
     return [
         *(audio_job(path, "music", music.render, music_code) for path in sorted(source.glob("music/*.abc"))),
         *(audio_job(path, "sound", recipe.render, sound_code) for path in sorted(source.glob("sounds/*.recipe"))),

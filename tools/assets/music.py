@@ -4,6 +4,7 @@ import os
 import re
 
 import band
+import loops
 import score as scores
 from mastering import CEILING_DB, RATE, AudioError, encode, integrated_lufs, peak_db, run, sox
 
@@ -61,3 +62,5 @@ def render(source, target, scratch):
     if peak + gain > CEILING_DB + MUSIC_TOLERANCE_LU:
         raise AudioError(f"it would peak at {peak + gain:+.1f} dB: turn its sharpest voice down")
     encode(wave, min(gain, CEILING_DB - peak), QUALITY, target, scratch)
+    if faults := loops.measure(target).faults(looping=score.ring is None):
+        raise AudioError("; ".join(faults))
