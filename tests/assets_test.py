@@ -11,7 +11,7 @@ BUILD = Path(__file__).resolve().parents[1] / "tools" / "assets" / "build.py"
 sys.path.insert(0, str(BUILD.parent))
 
 import loops  # noqa: E402
-from mastering import RATE, sox  # noqa: E402
+from mastering import RATE, sox, statistics  # noqa: E402
 
 
 def svg(attributes, body=""):
@@ -105,8 +105,8 @@ class MusicBuild(unittest.TestCase):
 
     def test_a_pad_that_leans_to_one_side_loses_its_dc_and_still_joins_its_start_smoothly(self):
         self.assertEqual(self.build("m_pad", loop_score(89, ['"C"C8', '"G"G,8'])), "")
-        statistics = loops.statistics(self.root / "out" / "music" / "m_pad.ogg")
-        self.assertLess(max(abs(float(mean)) for mean in statistics["DC offset"]), loops.LARGEST_DC)
+        table = statistics(self.root / "out" / "music" / "m_pad.ogg")
+        self.assertLess(max(abs(float(mean)) for mean in table["DC offset"]), loops.LARGEST_DC)
 
     def test_a_loop_that_falls_silent_before_it_starts_again_is_refused(self):
         complaints = self.build("m_gasp", loop_score(0, ["C2 E2 G2 c2", "c2 G2 E2 z2"]))

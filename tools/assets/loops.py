@@ -1,14 +1,13 @@
 #!/usr/bin/env python3
 """How a track meets its own start when it is played twice end to end. Run on files to print what it hears."""
 
-import re
 import sys
 from array import array
 from dataclasses import dataclass
 from itertools import accumulate
 from pathlib import Path
 
-from mastering import RATE, decibels, run, sox
+from mastering import RATE, decibels, run, sox, statistics
 
 END_SECONDS = 0.15
 NEAR_SECONDS = 0.1
@@ -44,12 +43,6 @@ class Join:
 
 def frames(path):
     return int(run("sox", "--i", "-s", path).stdout)
-
-
-def statistics(path):
-    """sox's table: the name of each row, and its figures overall and for each channel."""
-    text = sox(path, "-n", "stats").stderr.decode()
-    return {match[1]: match[2].split() for match in re.finditer(r"^(\S+(?: \S+)*?) {2,}(.*)$", text, re.M)}
 
 
 def stereo(path, *effects):

@@ -40,8 +40,14 @@ def decibels(power):
     return 10 * math.log10(max(power, 1e-20))
 
 
+def statistics(path):
+    """sox's table: the name of each row, and its figures overall and for each channel."""
+    text = sox(path, "-n", "stats").stderr.decode()
+    return {match[1]: match[2].split() for match in re.finditer(r"^(\S+(?: \S+)*?) {2,}(.*)$", text, re.M)}
+
+
 def peak_db(path):
-    return float(re.search(r"Pk lev dB\s+(\S+)", sox(path, "-n", "stats").stderr.decode())[1])
+    return float(statistics(path)["Pk lev dB"][0])
 
 
 def seconds(path):
