@@ -13,10 +13,9 @@ END_SECONDS = 0.15
 NEAR_SECONDS = 0.1
 GAP_SECONDS = 0.01
 
-LARGEST_DC = 0.001
-DEEPEST_END_DB = -6.0  # a bar that fades away more than this makes every repeat take a breath
-SHARPEST_STEP = 1.0  # against the sharpest step of the music close by
-DEEPEST_GAP_DB = -30.0
+LARGEST_DC = 0.001  # 60 dB under full scale
+DEEPEST_END_DB = -6.0  # a last bar that fades away further makes every repeat take a breath
+DEEPEST_GAP_DB = -30.0  # a rest still rings; only a hole in the sound falls so far
 
 
 @dataclass(frozen=True)
@@ -34,7 +33,7 @@ class Join:
             found.append(f"it carries a DC offset of {max(self.dc, key=abs):+.4f}")
         if looping and self.end_db < DEEPEST_END_DB:
             found.append(f"its last {END_SECONDS * 1000:.0f} ms fall {-self.end_db:.1f} dB below the rest")
-        if looping and self.step > SHARPEST_STEP * self.nearby_step:
+        if looping and self.step > self.nearby_step:
             found.append(f"it clicks where it starts again, with a step of {self.step:.4f}")
         if looping and self.gap_db < DEEPEST_GAP_DB:
             found.append(f"it falls silent where it starts again, {-self.gap_db:.0f} dB down")

@@ -18,7 +18,7 @@ MUSIC_TOLERANCE_LU = 0.8
 QUALITY = 2
 SHORTEST_LOOP_SECONDS = 60
 TAIL_SECONDS = 3
-DC_CUTOFF_HZ = 20  # under the lowest note of any bass
+DC_CUTOFF_HZ = 20  # the lowest bass written, D1 at 37 Hz, loses 0.4 dB to it
 LEAD_IN_FRAMES = RATE  # the filter settles in a few hundredths of a second
 
 
