@@ -10,8 +10,8 @@ from pathlib import Path
 BUILD = Path(__file__).resolve().parents[1] / "tools" / "assets" / "build.py"
 sys.path.insert(0, str(BUILD.parent))
 
-import loops  # noqa: E402
-from mastering import RATE, sox, statistics  # noqa: E402
+import loops
+from mastering import RATE, sox, statistics
 
 
 def svg(attributes, body=""):
