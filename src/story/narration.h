@@ -10,8 +10,9 @@
 namespace zephlin {
 
 /// The files of assets/texts that hold the narrator's lines, a section for each room.
-inline constexpr std::string_view kNarratorFiles[] = {"narrator",        "narrator_world1", "narrator_world2",
-                                                      "narrator_world3", "narrator_world4", "narrator_world5"};
+inline constexpr std::string_view kNarratorFiles[] = {"narrator",           "narrator_world1", "narrator_world2",
+                                                      "narrator_world3",    "narrator_world4", "narrator_world5",
+                                                      "narrator_challenges"};
 
 /// The lines that the narrator has for one room, and the rule that chooses among them.
 class RoomScript {
