@@ -64,6 +64,7 @@ class ChallengeCard : public PictureButton {
       : text(row.title), difficulty(row.difficulty), challenge(row.id), diamondtime(row.diamondtime) {}
 
   void create(Game& game) override {
+    image_speed = 0;  // The second frame is the veil.
     const Challenge& row = *challengeById(challenge);
     locked = !row.opens(game.cosmetics);
     wincol = row.beaten(game.cosmetics) ? c_lime : c_white;
