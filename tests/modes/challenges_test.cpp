@@ -117,7 +117,7 @@ TEST_F(Challenges, APlayedChainKeepsItsRecordsUploadsItsTimeAndPaysAtOnce) {
 
   run.tap(vk_escape);
   EXPECT_EQ(game.room(), r_mainmenu);
-  EXPECT_TRUE(game.audio.playing(m_mainmenu));
+  EXPECT_THAT(run.tracks(), testing::ElementsAre(m_mainmenu));
   openList();
   EXPECT_TRUE(run.shows(fmt::format("Best Time: {:.2f}", time)));
   EXPECT_TRUE(run.shows("Least Deaths: 1"));

@@ -228,12 +228,7 @@ class ChallengesButton : public MenuButton {
 void enterChallenges(Game& game) {
   game.presence().presence_set_details("In Challenges Menu");
   clearPresenceTimer(game);
-  if (!game.audio.playing(m_funmodemusic)) {
-    game.audio.loop(m_funmodemusic);
-    game.audio.setGain(m_funmodemusic, 0);
-    fadeOut(game, m_mainmenu);
-  }
-  fadeIn(game, m_funmodemusic);
+  fadeInFunModeMusic(game);
   game.challenge.currentchallenge = 0;
   game.challenge.diamondmedalcount = game.challenge.perfectscorecount = 0;
   scr_savechallengetime(game);
