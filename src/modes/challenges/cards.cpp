@@ -44,6 +44,8 @@ constexpr Vec2 kTitle{-138, -62};
 constexpr Vec2 kBestTime{-138, -36};
 constexpr Vec2 kLeastDeaths{-138, -16};
 constexpr Vec2 kRating{138, -36};
+/// Between the best time and its rating: a text, so that it narrows with them.
+constexpr std::string_view kRatingGap = "   ";
 constexpr Vec2 kDifficultyLabel{-138, 12};
 constexpr Vec2 kFirstIcon{-124, 48};
 constexpr Vec2 kMedal{106, 26};
@@ -154,25 +156,32 @@ class ChallengeCard : public PictureButton {
 
   void drawTexts(Canvas& canvas) const {
     useFont(canvas, fnt_death);
-    canvas.text(at(kTitle).x, at(kTitle).y, text, scaled());
+    canvas.text(at(kTitle).x, at(kTitle).y, text, fitted(canvas, {text}));
     const std::string best = time != kNoChallengeTime ? BESTTIME + fmt::format("{:.2f}", time) : "";
-    canvas.text(at(kBestTime).x, at(kBestTime).y, best, scaled());
-    if (deaths == kNoChallengeDeaths) return;
-    canvas.text(at(kLeastDeaths).x, at(kLeastDeaths).y, LEASTDEATHS + std::to_string(deaths), scaled());
-    drawRating(canvas, canvas.measure(best, scaled()).x);
-  }
+    if (deaths == kNoChallengeDeaths)
+      return canvas.text(at(kBestTime).x, at(kBestTime).y, best, fitted(canvas, {best}));
+    const std::string fewest = LEASTDEATHS + std::to_string(deaths);
+    canvas.text(at(kLeastDeaths).x, at(kLeastDeaths).y, fewest, fitted(canvas, {fewest}));
 
-  /// Right of the best time, and smaller where a long word would run into it.
-  void drawRating(Canvas& canvas, double bestWidth) const {
-    constexpr double kGap = 14, kSmallest = 0.6;
+    // The rating shares its line with the best time, and both narrow alike where they would run into each other.
     const int grade = gradeOf(deaths);
-    const std::string& word = gradeWords[static_cast<std::size_t>(grade)];
-    const double room = (kRating.x - kBestTime.x) * image_xscale - bestWidth - kGap;
-    const double shrink = std::clamp(room / std::max(canvas.measure(word, scaled()).x, 1.0), kSmallest, 1.0);
+    const std::string& rating = gradeWords[static_cast<std::size_t>(grade)];
+    const TextStyle shared = fitted(canvas, {best, kRatingGap, rating});
+    canvas.text(at(kBestTime).x, at(kBestTime).y, best, shared);
     canvas.color = gradeColor(grade);
     canvas.align(HAlign::right);
-    canvas.text(at(kRating).x, at(kRating).y, word, {.xscale = image_xscale * shrink, .yscale = image_yscale * shrink});
+    canvas.text(at(kRating).x, at(kRating).y, rating, shared);
     useFont(canvas, fnt_death);
+  }
+
+  /// The card's scale, narrowed where the pieces of a line would not fit between its margins together.
+  TextStyle fitted(const Canvas& canvas, std::initializer_list<std::string_view> pieces) const {
+    TextStyle style = scaled();
+    double width = 0;
+    for (std::string_view piece : pieces) width += canvas.measure(piece, style).x;
+    const double room = (kRating.x - kTitle.x) * image_xscale;
+    if (width > room) style.xscale *= room / width;
+    return style;
   }
 
   void drawDifficulty(Canvas& canvas) const {
