@@ -418,5 +418,48 @@ TEST_F(Challenges, ACardWhoseLevelsAreNotThereYetStaysOnTheList) {
   EXPECT_FALSE(game.mode.challenges);
 }
 
+/// The result display alone, after a run of `time` seconds against a diamond time of 45.
+void showResult(Stage& run, double time) {
+  run.game.challenge.DiamondMedalTimeChallenge = 45;
+  run.game.run.time = time;
+  run.enter(Room("r_resultalone"), "place o_animatedtextfinalstats 0 0\n");
+  run.wait(20);
+}
+
+TEST(ResultDisplay, ShowsTheMedalOfTheTimeAndHowFarItWasFromDiamond) {
+  const std::tuple<double, int, const char*, Color> cases[] = {
+      {44.99, 3, "-0.01", c_lime}, {45, 2, "-0", c_lime}, {46, 2, "+1", c_red}, {77.3, -1, "+32.30", c_red}};
+  for (const auto& [time, medal, difference, color] : cases) {
+    SCOPED_TRACE(time);
+    Stage run;
+    showResult(run, time);
+    std::vector<int> medals;
+    for (const draw::Sprite& sprite : run.picture.all<draw::Sprite>())
+      if (sprite.sprite == run.game.assets().indexOf(kMedals)) medals.push_back(sprite.frame);
+    EXPECT_EQ(medals, medal < 0 ? std::vector<int>{} : std::vector<int>{medal});
+    const auto shown = std::ranges::find(run.picture.texts, std::string(difference), &DrawnText::text);
+    ASSERT_NE(shown, run.picture.texts.end());
+    EXPECT_EQ(shown->color, color);
+  }
+}
+
+TEST(ResultDisplay, PaysAWorkshopLevelsFirstOrBetterFinishAndTouchesNoChallenge) {
+  for (double stored : {0.0, 30.0, 10.0}) {
+    SCOPED_TRACE(stored);
+    Stage run;
+    run.game.mode.workshop = true;
+    run.game.editor.Publish_ID = 77;
+    run.game.online.creditsmultiplier = 1.5;
+    if (stored > 0)
+      run.files->write("Custom/Workshop/Medals/77/MedalData.sav", fmt::format("[Medal Data]\nTime={}\n", stored));
+    showResult(run, 20);
+    run.wait(320);
+    const bool better = stored == 0 || stored > 20;
+    EXPECT_EQ(run.shows("NEW HIGHSCORE!"), better);
+    EXPECT_EQ(run.game.stats.creditscurrency, better ? 7 : 0);
+    EXPECT_FALSE(run.files->exists("Save Files/ChallengeTime.sav"));
+    EXPECT_FALSE(run.steam.GetAchievement("FIRST_CHALLENGE"));
+  }
+}
 }  // namespace
 }  // namespace zephlin

@@ -52,11 +52,28 @@ constexpr Vec2 kMedal{106, 26};
 
 constexpr std::array<std::string_view, 5> kGradeSections{"perfect", "epic", "goodjob", "mediocre", "terrible"};
 
-/// The frame takes the colour of the best medal, or of the owned prize.
+/// The tint of the frame for each medal, in place of white or the green of an owned prize.
 constexpr std::array<Color, 5> kMedalColors{rgb(144, 145, 42), rgb(192, 192, 192), c_yellow, c_aqua, c_red};
 
 constexpr int kPerfectCardsForAchievement = 5;
 constexpr int kDiamondCardsForAchievement = 5;
+
+/// Starts a run in the challenge's first level, if the room order holds it.
+void startChallenge(Game& game, const Challenge& row) {
+  const Room first = game.roomInOrder(row.firstRoom());
+  if (!first) return;
+  game.gotoRoom(first);
+  startPresenceTimer(game);
+  game.presence().presence_set_details(row.presence);
+  game.mode.challenges = true;
+  game.run.time = 0;
+  game.run.deaths = 0;
+  loadhud(game);
+  game.challenge.DiamondMedalTimeChallenge = row.diamondtime;
+  game.challenge.currentchallenge = row.id;
+  game.audio.stop(m_funmodemusic);
+  playMusic(game, row.music);
+}
 
 /// A challenge's card: its title and difficulty, whether it is open and beaten, and the player's records with their
 /// rating and medal. A click starts the challenge.
@@ -245,22 +262,6 @@ void enterChallenges(Game& game) {
 }
 
 }  // namespace
-
-void startChallenge(Game& game, const Challenge& row) {
-  const Room first = game.roomInOrder(row.firstRoom());
-  if (!first) return;
-  game.gotoRoom(first);
-  startPresenceTimer(game);
-  game.presence().presence_set_details(row.presence);
-  game.mode.challenges = true;
-  game.run.time = 0;
-  game.run.deaths = 0;
-  loadhud(game);
-  game.challenge.DiamondMedalTimeChallenge = row.diamondtime;
-  game.challenge.currentchallenge = row.id;
-  game.audio.stop(m_funmodemusic);
-  playMusic(game, row.music);
-}
 
 void addChallengeCards(GameContent& content) {
   for (const Challenge& row : challenges())
