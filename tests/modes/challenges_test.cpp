@@ -5,6 +5,7 @@
 #include "core/back.h"
 #include "core/run.h"
 #include "core/saves.h"
+#include "menus/headline.h"
 #include "modes/challenges/medals.h"
 #include "support/level.h"
 
@@ -238,6 +239,25 @@ TEST_F(Challenges, ACardShowsItsRatingAndTheRubyOnlyForADeathlessRunUnderTheRuby
     openList();
     EXPECT_EQ(drawnCard(run, kLadderCard).medal, medal);
     EXPECT_TRUE(run.shows(rating));
+  }
+}
+
+TEST_F(Challenges, ACardSpeaksThePlayersLanguageButKeepsItsTitleInEnglish) {
+  const std::tuple<Language, int, const char*, const char*> cases[] = {
+      {Language::hungarian, 3, "Legjobb idő: 30.00", "Epic!"},
+      {Language::german, 0, "Beste Zeit: 30.00", "PERFEKT!"},
+      {Language::french, 7, "Meilleur Temp: 30.00", "Bon Travail!!"},
+  };
+  const Game atMenu = game;
+  for (const auto& [language, deaths, best, rating] : cases) {
+    game = atMenu;
+    game.settings.language = language;
+    game.records.challengetime[kTutorial] = 30;
+    game.records.challengedeaths[kTutorial] = deaths;
+    openList();
+    for (const char* shown : {best, rating, "Tutorial Challenge", "Difficulty:"})
+      EXPECT_TRUE(run.shows(shown)) << shown;
+    EXPECT_EQ(game.first<Headline>(o_animatedtext)->text, "Challenges");
   }
 }
 
