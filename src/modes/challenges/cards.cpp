@@ -103,19 +103,7 @@ class ChallengeCard : public PictureButton {
     if (medalsprite != Medal::none) wincol = kMedalColors[static_cast<std::size_t>(medalsprite)];
   }
 
-  void draw(Game& game) override {
-    ease(y, ystart - game.challenge.challengescroll, kScrollWeight * game.fpsfactor());
-    image_blend = wincol;
-    drawSelf(game.draw);
-    scroll(game);
-    drawTexts(game.draw);
-    drawDifficulty(game.draw);
-    if (medalsprite != Medal::none)
-      game.draw.sprite(
-          s_medals, static_cast<int>(medalsprite), at(kMedal).x, at(kMedal).y,
-          {.xscale = kMedalScale * image_xscale, .yscale = kMedalScale * image_yscale, .alpha = medalAlpha});
-    if (locked) drawVeil(game.draw);
-  }
+  void draw(Game& game) override { draw_challenge(game); }
 
   std::string text;
   int difficulty;
@@ -134,6 +122,21 @@ class ChallengeCard : public PictureButton {
     const auto covers = [&](const Instance* plate) { return game.pointerOver(*plate); };
     if (!locked && std::ranges::none_of(game.all(o_challengegamebutton), covers))
       startChallenge(game, *challengeById(challenge));
+  }
+
+  /// The list scrolls here, since every card reads the wheel as it is drawn.
+  void draw_challenge(Game& game) {
+    ease(y, ystart - game.challenge.challengescroll, kScrollWeight * game.fpsfactor());
+    image_blend = wincol;
+    drawSelf(game.draw);
+    scroll(game);
+    drawTexts(game.draw);
+    drawDifficulty(game.draw);
+    if (medalsprite != Medal::none)
+      game.draw.sprite(
+          s_medals, static_cast<int>(medalsprite), at(kMedal).x, at(kMedal).y,
+          {.xscale = kMedalScale * image_xscale, .yscale = kMedalScale * image_yscale, .alpha = medalAlpha});
+    if (locked) drawVeil(game.draw);
   }
 
   /// The bounds are tested one after another, so that a diamond time earns every lesser medal too.
@@ -181,7 +184,7 @@ class ChallengeCard : public PictureButton {
     canvas.text(at(kLeastDeaths).x, at(kLeastDeaths).y, fewest, fitted(canvas, {fewest}));
 
     // The rating shares its line with the best time, and both narrow alike where they would run into each other.
-    const int grade = gradeOf(deaths);
+    const int grade = endgrade(deaths);
     const std::string& rating = gradeWords[static_cast<std::size_t>(grade)];
     const TextStyle shared = fitted(canvas, {best, kRatingGap, rating});
     canvas.text(at(kBestTime).x, at(kBestTime).y, best, shared);

@@ -31,7 +31,7 @@ Medal medaltier(double time, double diamondtime) {
   return Medal::none;
 }
 
-int gradeOf(int deaths) {
+int endgrade(int deaths) {
   int grade = 0;
   while (grade + 1 < std::ssize(kGrades) && deaths >= kGrades[grade + 1].fewestDeaths) ++grade;
   return grade;

@@ -25,8 +25,8 @@ struct MedalBounds {
 /// the cards alone, which award it themselves.
 Medal medaltier(double time, double diamondtime);
 
-/// The rating of a run by its deaths, from 0 "PERFECT!" to 4 "Terrible...".
-int gradeOf(int deaths);
+/// The rating of a challenge run by its deaths, from 0 "PERFECT!" to 4 "Terrible...".
+int endgrade(int deaths);
 /// Cyan, magenta, green, yellow and red.
 Color gradeColor(int grade);
 /// In English, as the result screen always shows it.

@@ -92,7 +92,7 @@ class FinishedChallenge : public ResultDisplay {
   }
 
   static Line grade(int deaths) {
-    const int grade = gradeOf(deaths);
+    const int grade = endgrade(deaths);
     const Color color = gradeColor(grade);
     return {std::string(gradeWord(grade)), shade(redOf(color) / 255.0, greenOf(color) / 255.0, blueOf(color) / 255.0)};
   }
@@ -123,7 +123,8 @@ class FinishedChallenge : public ResultDisplay {
   }
 };
 
-void payPrize(Game& game, const Challenge& row) {
+/// A challenge's prize and its credits, paid on every finish: a prize already owned simply stays so.
+void challengeprize(Game& game, const Challenge& row) {
   Cosmetics& owned = game.cosmetics;
   if (row.prizeSkin == 0) {
     HatState& hat = owned.hat[kTutorialHat];
@@ -145,7 +146,7 @@ void enterResultRoom(Game& game, const Challenge& row) {
   game.audio.stopAll();
   hidehud(game);
   game.mode.challenges = true;
-  if (!game.cheat.cheats) payPrize(game, row);
+  if (!game.cheat.cheats) challengeprize(game, row);
   row.prizeSkin == 0 ? scr_savehats(game) : scr_saveskins(game);
   scr_savestats(game);
   playMusic(game, m_goodending);
