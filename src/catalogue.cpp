@@ -8,6 +8,7 @@
 #include "elements/elements.h"
 #include "enemies/enemies.h"
 #include "menus/menus.h"
+#include "modes/challenges/challenges.h"
 #include "modes/hard_mode.h"
 #include "player/player.h"
 #include "progression/progression.h"
@@ -31,6 +32,7 @@ void addCatalogue(GameContent& content) {
   addStory(content);
   addProgression(content);
   addHardMode(content);
+  addChallenges(content);
 }
 
 std::unique_ptr<GameContent> loadContent(const std::string& folder) {

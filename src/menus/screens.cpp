@@ -150,12 +150,7 @@ void enterGameModes(Game& game) {
 
 void enterFunModes(Game& game) {
   game.presence().presence_set_details("In Fun Mode");
-  if (!game.audio.playing(m_funmodemusic)) {
-    game.audio.loop(m_funmodemusic);
-    game.audio.setGain(m_funmodemusic, 0);
-    fadeOut(game, m_mainmenu);
-  }
-  fadeIn(game, m_funmodemusic);
+  fadeInFunModeMusic(game);
   game.challenge.diamondmedalcount = game.challenge.perfectscorecount = 0;
   setHeadline(game, "Fun Mode!");
 }
@@ -178,6 +173,15 @@ void addScenery(Kinds& kinds, Kind scenery) { kinds.addPlain(scenery).depth(kSce
 void clearRunCounters(Game& game) {
   game.run.deaths = game.run.special = 0;
   game.run.pickup = false;
+}
+
+void fadeInFunModeMusic(Game& game) {
+  if (!game.audio.playing(m_funmodemusic)) {
+    game.audio.loop(m_funmodemusic);
+    game.audio.setGain(m_funmodemusic, 0);
+    fadeOut(game, m_mainmenu);
+  }
+  fadeIn(game, m_funmodemusic);
 }
 
 bool gameModesCovered(const Game& game) { return game.exists(o_progressask) || game.exists(o_bigwheel); }

@@ -33,7 +33,7 @@ constexpr std::array<Skin, kSkinCount> kSkins{{
     {"s_tuxedoplayer"},                                  // 20
     {"s_player", {}, eased},                             // 21
     {"s_player"},                                        // 22
-    {{}, s_goblineplayerskin, exact},                   // 23
+    {{}, s_goblineplayerskin, exact},                    // 23
     {{}, s_redballplayerskin, exact},                    // 24
     {"s_player"},                                        // 25
     {{}, s_hitboxplayerskin, exact},                     // 26

@@ -7,15 +7,15 @@ namespace zephlin {
 inline constexpr int kLegendarySkins[] = {11, 13, 18, 22, 25, 35, 41};
 
 inline constexpr Numbered<Kind, kSkinCount> kSkinButtons{{
-    o_normalskinbutton,     o_kaizoskinbutton,      o_madskinbutton,       o_blindskinbutton,    o_sadskinbutton,
-    o_blockskinbutton,      o_hdskinbutton,         o_rewardedskinbutton,  o_angryskinbutton,    o_coolskinbutton,
-    o_darkknightskinbutton, o_richskinbutton,       o_goldskinbutton,      o_frozenskinbutton,   o_kindadeadskinbutton,
-    o_coronaskinbutton,     o_canadianskinbutton,   o_hazardousskinbutton, o_babyskinbutton,     o_hexagonskinbutton,
+    o_normalskinbutton,     o_kaizoskinbutton,      o_madskinbutton,       o_blindskinbutton,   o_sadskinbutton,
+    o_blockskinbutton,      o_hdskinbutton,         o_rewardedskinbutton,  o_angryskinbutton,   o_coolskinbutton,
+    o_darkknightskinbutton, o_richskinbutton,       o_goldskinbutton,      o_frozenskinbutton,  o_kindadeadskinbutton,
+    o_coronaskinbutton,     o_canadianskinbutton,   o_hazardousskinbutton, o_babyskinbutton,    o_hexagonskinbutton,
     o_tuxedoskinbutton,     o_animatedskinbutton,   o_waterskinbutton,     o_goblineskinbutton, o_redballskinbutton,
-    o_bomberskinbutton,     o_hitboxskinbutton,     o_metallicskinbutton,  o_monocleskinbutton,  o_japaneseskinbutton,
-    o_googlyskinbutton,     o_upsidedownskinbutton, o_spiralskinbutton,    o_heartskinbutton,    o_clockskinbutton,
-    o_invisibleskinbutton,  o_arrowskinbutton,      o_spikeskinbutton,     o_splitskinbutton,    o_pirateskinbutton,
-    o_scifiskinbutton,      o_gordonskinbutton,     o_fancyskinbutton,     o_steamskinbutton,    o_breakableskinbutton,
+    o_bomberskinbutton,     o_hitboxskinbutton,     o_metallicskinbutton,  o_monocleskinbutton, o_japaneseskinbutton,
+    o_googlyskinbutton,     o_upsidedownskinbutton, o_spiralskinbutton,    o_heartskinbutton,   o_clockskinbutton,
+    o_invisibleskinbutton,  o_arrowskinbutton,      o_spikeskinbutton,     o_splitskinbutton,   o_pirateskinbutton,
+    o_scifiskinbutton,      o_gordonskinbutton,     o_fancyskinbutton,     o_steamskinbutton,   o_breakableskinbutton,
     o_smileyskinbutton,     o_maidskinbutton,
 }};
 

@@ -9,7 +9,6 @@ constexpr double kStageFrames = 100;
 constexpr double kSlideWeight = 0.05;
 constexpr double kCountWeight = 0.04;
 
-constexpr Vec2 kFirstLine{500, 232};
 constexpr double kLineSpacing = 96;
 
 constexpr double kDeathsToHalfRed = 6;
@@ -45,13 +44,16 @@ void ResultDisplay::advancePulse(double fpsfactor) {
 }
 
 void ResultDisplay::draw(Game& game) {
-  game.draw.font = fnt_complete;
   game.draw.alpha = 1;
-  game.draw.align(HAlign::center);
   for (int number = 1; number <= std::min(stage, kLines); ++number) {
+    game.draw.font = fnt_complete;
+    game.draw.align(HAlign::center);
     const auto [text, tint] = line(game, number);
     const double slide = number % 2 == 1 ? -slide_[number] : slide_[number];
-    if (!text.empty()) drift_.draw(game.draw, kFirstLine + Vec2{slide, kLineSpacing * (number - 1)}, text, tint);
+    if (text.empty()) continue;
+    const Vec2 at = firstLine + Vec2{slide, kLineSpacing * (number - 1)};
+    drift_.draw(game.draw, at, text, tint);
+    drawBeside(game, number, at);
   }
   game.draw.align();
 }

@@ -25,6 +25,8 @@ class ResultDisplay : public Instance {
   virtual Line line(const Game& game, int number) const = 0;
   /// Called once as each stage begins.
   virtual void beginStage(Game&) {}
+  /// Draws what goes with a line, whose text stands centred on `at`, as it slides in.
+  virtual void drawBeside(Game&, int /*number*/, Vec2 /*at*/) const {}
 
   /// A tint that keeps these shares of each layer's grey.
   static DriftingText::Tint shade(double red, double green, double blue);
@@ -40,6 +42,7 @@ class ResultDisplay : public Instance {
   Line pulsingLine(std::string text) const;
 
   int stage = 0;
+  Vec2 firstLine{500, 232};  ///< Where the middle of the first line's top stands.
 
  private:
   void advanceStage(Game& game);

@@ -33,19 +33,11 @@ TEST(Back, LeadsFromEachSideModesScreenToItsParent) {
 
 TEST(Back, IsReachedByEscAndByTheButtonOnEveryRealScreen) {
   const std::pair<Room, Room> routes[] = {
-      {r_support, r_mainmenu},
-      {r_stats, r_mainmenu},
-      {r_achievements, r_mainmenu},
-      {r_credits, r_mainmenu},
-      {r_settings, r_mainmenu},
-      {r_iapjoke, r_mainmenu},
-      {r_gamemode, r_mainmenu},
-      {r_hardmodediff, r_gamemode},
-      {r_levelselectmenu, r_gamemode},
-      {r_funmodemenu, r_gamemode},
-      {r_skinmenu, r_funmodemenu},
-      {r_onlineleaderboard, r_funmodemenu},
-      {r_gameoverscreen, r_hardmodediff},
+      {r_support, r_mainmenu},       {r_stats, r_mainmenu},        {r_achievements, r_mainmenu},
+      {r_credits, r_mainmenu},       {r_settings, r_mainmenu},     {r_iapjoke, r_mainmenu},
+      {r_gamemode, r_mainmenu},      {r_hardmodediff, r_gamemode}, {r_levelselectmenu, r_gamemode},
+      {r_funmodemenu, r_gamemode},   {r_skinmenu, r_funmodemenu},  {r_onlineleaderboard, r_funmodemenu},
+      {r_challenges, r_funmodemenu}, {r_tutorialwin, r_mainmenu},  {r_gameoverscreen, r_hardmodediff},
   };
   Stage run;
   run.boot();

@@ -56,7 +56,7 @@ class CoinCounter : public HudCounter {
     }
     if (game.paused() || rule_ == Skip::forbidden) return;
     readKey(game);
-    if (rule_ == Skip::allowed && key_skip && timer < 0 && game.rooms().neighbour(game.room(), 1)) skipLevel(game);
+    if (rule_ == Skip::allowed && key_skip && timer < 0 && game.neighbour(game.room(), 1)) skipLevel(game);
   }
 
  private:

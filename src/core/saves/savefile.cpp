@@ -9,6 +9,11 @@ SaveKey SaveKey::within(int first, int last) && {
   return std::move(*this);
 }
 
+SaveKey SaveKey::positiveUpTo(double most) && {
+  valid_ = [most](double value) { return value > 0 && value <= most; };
+  return std::move(*this);
+}
+
 SaveKey SaveKey::oneOf(std::span<const int> values) && {
   valid_ = [values](double value) { return std::find(values.begin(), values.end(), value) != values.end(); };
   return std::move(*this);

@@ -26,6 +26,8 @@ class SaveKey {
 
   /// Only the whole numbers `first` to `last` are valid.
   SaveKey within(int first, int last) &&;
+  /// Only a number above 0 and at most `most` is valid.
+  SaveKey positiveUpTo(double most) &&;
   /// Only these values are valid; they must outlive the key.
   SaveKey oneOf(std::span<const int> values) &&;
   /// What a missing or invalid value reads as, where that is not the field's start value.

@@ -222,11 +222,22 @@ Table endlessTable(GlobalState& state) {
   return {{"Endless", keys}};
 }
 
-template <auto Record>
-Table challengeTable(GlobalState& state) {
+/// A record that no run could have set reads as none, so that a damaged file never shows a medal that was not won.
+template <class Records>
+Table challengeTable(Records& records, SaveKey (*checked)(SaveKey key)) {
   Keys keys;
-  for (const auto& [name, id] : kChallengeKeys) keys.emplace_back(name, (state.records.*Record)[id]);
+  for (const auto& [name, id] : kChallengeKeys) keys.push_back(checked(SaveKey(name, records[id])));
   return {{"Challenges", keys}};
+}
+
+Table challengeTimeTable(GlobalState& state) {
+  return challengeTable(state.records.challengetime,
+                        [](SaveKey key) { return std::move(key).positiveUpTo(kNoChallengeTime); });
+}
+
+Table challengeDeathsTable(GlobalState& state) {
+  return challengeTable(state.records.challengedeaths,
+                        [](SaveKey key) { return std::move(key).within(0, kNoChallengeDeaths); });
 }
 
 Table calendarTable(GlobalState& state) { return {{"Calendar", {SaveKey("2022", state.calendar.calendar2022unlock)}}}; }
@@ -242,8 +253,8 @@ const SaveFile kItemsFile{"Save Files/Items.sav", itemsTable};
 const SaveFile kAchievementsFile{"Save Files/Achievements.sav", achievementsTable};
 const SaveFile kHardmodeFile{"Save Files/Hardmode.sav", hardmodeTable};
 const SaveFile kEndlessFile{"Save Files/Endless.sav", endlessTable};
-const SaveFile kChallengeTimeFile{"Save Files/ChallengeTime.sav", challengeTable<&Records::challengetime>};
-const SaveFile kChallengeDeathsFile{"Save Files/ChallengeDeaths.sav", challengeTable<&Records::challengedeaths>};
+const SaveFile kChallengeTimeFile{"Save Files/ChallengeTime.sav", challengeTimeTable};
+const SaveFile kChallengeDeathsFile{"Save Files/ChallengeDeaths.sav", challengeDeathsTable};
 const SaveFile kCalendarFile{"Save Files/Calendar/Calendar.sav", calendarTable};
 
 }  // namespace zephlin

@@ -75,9 +75,22 @@ Instance& Engine::change(Instance& instance, Kind kind) {
 }
 
 void Engine::gotoNeighbour(int steps) {
-  const Room neighbour = rooms().neighbour(room_, steps);
-  if (!neighbour) fail("no room lies that way from ", room_.text());
-  gotoRoom(neighbour);
+  const Room next = neighbour(room_, steps);
+  if (!next) fail("no room lies that way from ", room_.text());
+  gotoRoom(next);
+}
+
+Room Engine::neighbour(Room room, int steps) const {
+  const auto here = std::ranges::find(definedOrder_, room);
+  if (here == definedOrder_.end()) return rooms().neighbour(room, steps);
+  const auto index = here - definedOrder_.begin() + steps;
+  return index >= 0 && index < std::ssize(definedOrder_) ? definedOrder_[index] : Room();
+}
+
+Room Engine::roomInOrder(std::string_view name) const {
+  for (const std::vector<Room>* order : {&definedOrder_, &rooms().order()})
+    if (const auto found = std::ranges::find(*order, name, &Room::text); found != order->end()) return *found;
+  return {};
 }
 
 void Engine::enterRoom(Room room) {

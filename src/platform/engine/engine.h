@@ -82,6 +82,12 @@ class Engine : public World {
   /// Adds a room, or replaces the one of that name from its next start on: edit a copy of `layoutOf` to resize a room
   /// or to make one from a template.
   Room defineRoom(RoomLayout layout);
+  /// Lets doors lead on through these rooms, in this order, ahead of the content's order.
+  void defineOrder(std::vector<Room> rooms) { definedOrder_ = std::move(rooms); }
+  /// The room `steps` further along the order, or an empty name.
+  Room neighbour(Room room, int steps) const;
+  /// The room of that name in the order, or an empty name.
+  Room roomInOrder(std::string_view name) const;
 
   /// The part of the room that is shown.
   Rect view() const { return Rect{0, 0, kScreenWidth, kScreenHeight}.moved(viewCorner_); }
@@ -136,6 +142,7 @@ class Engine : public World {
 
   const Content* content_;
   std::vector<std::shared_ptr<const RoomLayout>> definedRooms_;
+  std::vector<Room> definedOrder_;
   std::shared_ptr<const RoomLayout> layout_;  ///< Held, so that a restart does not read it again.
   std::vector<InstanceId> dying_;             ///< Whose destroy handlers are running.
   Room room_;

@@ -310,6 +310,21 @@ TEST_F(EngineRules, TheViewStaysInsideARoomThatWasResized) {
   EXPECT_EQ(game.viewCorner(), (Vec2{1976, 0}));
 }
 
+TEST_F(EngineRules, RoomsMadeAtRunTimeLeadOnInAnOrderOfTheirOwn) {
+  const Room first = room("r_first", {}), second = room("r_second", {}), apart = room("r_apart", {});
+  game.defineOrder({first, second});
+  EXPECT_EQ(game.neighbour(first, 1), second);
+  EXPECT_EQ(game.neighbour(second, 1), Room());
+  EXPECT_EQ(game.neighbour(second, -1), first);
+  EXPECT_EQ(game.neighbour(apart, 1), Room());
+  EXPECT_EQ(game.roomInOrder("r_second"), second);
+  EXPECT_EQ(game.roomInOrder("r_apart"), Room());
+  game.enterRoom(first);
+  game.gotoNextRoom();
+  run.wait();
+  EXPECT_EQ(game.room(), second);
+}
+
 TEST(Copies, RunOnIdenticallyAndApart) {
   Harness run;
   run.enterLayout(

@@ -1,0 +1,75 @@
+// Every challenge whose levels stand, played as a player would: from a click on its card, room after room by the keys
+// of each room's stored route, to its result room, deathless and quicker than the ruby asks.
+
+#include <gmock/gmock.h>
+
+#include "modes/challenges/catalogue.h"
+#include "modes/challenges/medals.h"
+#include "solve/replay_file.h"
+#include "solve/trial.h"
+#include "support/printers.h"
+
+namespace zephlin {
+namespace {
+
+constexpr Kind kChallengesButton{"o_challengesbutton"};
+
+/// The challenges whose first level is in the room order.
+std::vector<const Challenge*> chainsThatStand() {
+  std::vector<const Challenge*> standing;
+  for (const Challenge& challenge : challenges())
+    if (sharedContent().rooms.find(challenge.firstRoom())) standing.push_back(&challenge);
+  return standing;
+}
+
+/// Through the card's own press, so that the run loses no frame between the click and its first room.
+void pressOn(Harness& run, Kind card) {
+  run.move(run.game.bounds(*run.game.first(card)).centre());
+  run.game.input.set(MouseButton::left, true);
+  run.wait();
+  run.game.input.set(MouseButton::left, false);
+}
+
+/// Every card open, as after the story and World Six.
+void openEveryCard(Game& game) {
+  game.cosmetics.world = decltype(game.cosmetics.world)::filled(true);
+  game.cosmetics.skin[17] = true;
+}
+
+class Chains : public testing::TestWithParam<const Challenge*> {};
+
+TEST_P(Chains, AreWonFromTheCardWithoutADeathUnderTheRubyTime) {
+  const Challenge& challenge = *GetParam();
+  Harness run;
+  run.watching = false;
+  run.boot();
+  Game& game = run.game;
+  openEveryCard(game);
+  for (Kind button : {o_start, o_funmodebutton, kChallengesButton}) run.click(button);
+  ASSERT_EQ(game.room(), r_challenges);
+  pressOn(run, challenge.card);
+  ASSERT_EQ(game.room().text(), challenge.firstRoom());
+
+  while (game.room() != challenge.resultRoom) {
+    const Room room = game.room();
+    const std::optional<Route> route = ReplayFile(room.text()).route("story");
+    ASSERT_TRUE(route) << room << " has no stored route";
+    const Playback playback = play(game, *route, Judge(game, {.name = "story"}));
+    ASSERT_EQ(playback.outcome, Outcome::won) << room << " at frame " << playback.frames;
+  }
+  press(game, keys::none);
+
+  const MedalBounds bounds(challenge.diamondtime);
+  EXPECT_EQ(game.run.deaths, 0);
+  EXPECT_LT(game.run.time, bounds.ruby) << "against a diamond time of " << challenge.diamondtime << " s";
+  run.wait(static_cast<int>(game.scaledFrames(420)));
+  EXPECT_EQ(game.records.challengetime[challenge.id], game.run.time);
+  EXPECT_EQ(game.records.challengedeaths[challenge.id], 0);
+  EXPECT_TRUE(challenge.beaten(game.cosmetics));
+}
+
+INSTANTIATE_TEST_SUITE_P(Challenges, Chains, testing::ValuesIn(chainsThatStand()),
+                         [](const auto& info) { return std::string(info.param->chain); });
+
+}  // namespace
+}  // namespace zephlin
