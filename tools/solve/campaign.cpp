@@ -17,20 +17,6 @@ void clickInto(Harness& run, Kind button) {
   run.game.input.set(MouseButton::left, false);
 }
 
-/// A fight can go badly by chance, so several narrow searches at different rhythms do better than one wide one. The
-/// rhythms are in frames at 60 a second.
-std::optional<Route> searchPatiently(const Game& game, const Variant& variant, const std::vector<Waypoint>& waypoints) {
-  for (int width : {30, 90, 270})
-    for (int rhythm : {6, 7, 5, 8, 4}) {
-      const int hold = rhythm * variant.rate / 60;
-      fmt::print("searching {} {}, {} wide, holding {} frames\n", game.room().text(), variant.name, width, hold);
-      std::fflush(stdout);
-      const SearchLimits limits{.shortestHold = hold, .narrowest = width, .widest = width, .longestSeconds = 90};
-      if (auto route = searchFrom(game, variant, waypoints, limits).route) return route;
-    }
-  return std::nullopt;
-}
-
 }  // namespace
 
 Variant Campaign::variantFor(Room room) const {
