@@ -23,9 +23,12 @@ void playThrough(Harness& run, const Campaign& campaign) {
   EXPECT_EQ(game.run.deaths, 0);
 }
 
-TEST(Campaigns, TheStoryIsWonQuicklyEnoughForEveryWorldsAchievement) {
+class StoryCampaigns : public testing::TestWithParam<Campaign> {};
+
+TEST_P(StoryCampaigns, AreWonQuicklyEnoughForEveryWorldsAchievement) {
   Harness run;
-  ASSERT_NO_FATAL_FAILURE(playThrough(run, kCampaigns[0]));
+  ASSERT_NO_FATAL_FAILURE(playThrough(run, GetParam()));
+  EXPECT_EQ(run.game.window.rate, GetParam().rate);
   for (int world = 1; world <= kWorldCount; ++world) {
     const double limit = 60.0 * (world + 1), share = world == 1 ? 1 : 0.9;
     EXPECT_LT(run.game.run.worldtime[world], limit * share) << "world " << world;
@@ -36,6 +39,9 @@ TEST(Campaigns, TheStoryIsWonQuicklyEnoughForEveryWorldsAchievement) {
   run.click(o_creditsbutton);
   EXPECT_EQ(run.game.room(), r_credits);
 }
+
+INSTANTIATE_TEST_SUITE_P(AtTheSlowestAndFastestRates, StoryCampaigns, testing::Values(kCampaigns[0], kCampaigns[3]),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Campaigns, OneRunTakesEveryCoin) {
   Harness run;

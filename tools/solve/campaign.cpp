@@ -17,23 +17,11 @@ void clickInto(Harness& run, Kind button) {
   run.game.input.set(MouseButton::left, false);
 }
 
-/// A fight can go badly by chance, so several narrow searches at different rhythms do better than one wide one.
-std::optional<Route> searchPatiently(const Game& game, const Variant& variant, const std::vector<Waypoint>& waypoints) {
-  for (int width : {30, 90, 270})
-    for (int hold : {6, 7, 5, 8, 4}) {
-      fmt::print("searching {} {}, {} wide, holding {} frames\n", game.room().text(), variant.name, width, hold);
-      std::fflush(stdout);
-      const SearchLimits limits{.shortestHold = hold, .narrowest = width, .widest = width, .longestSeconds = 90};
-      if (auto route = searchFrom(game, variant, waypoints, limits).route) return route;
-    }
-  return std::nullopt;
-}
-
 }  // namespace
 
 Variant Campaign::variantFor(Room room) const {
   const bool coin = coins && room.text().starts_with("r_lvl");
-  return {.name = hardest ? "hard" : coin ? "coin" : "story", .coin = coin};
+  return {.name = hardest ? "hard" : coin ? "coin" : atRate("story", rate), .rate = rate, .coin = coin};
 }
 
 std::optional<Route> Campaign::routeFor(Room room) const {
@@ -42,6 +30,8 @@ std::optional<Route> Campaign::routeFor(Room room) const {
 }
 
 void begin(Harness& run, const Campaign& campaign) {
+  if (campaign.rate != Settings().maxfps)
+    run.files->write("Save Files/Settings.sav", fmt::format("[Settings]\nMax FPS={}\n", campaign.rate));
   if (campaign.hardest) {
     // As after winning the story and the six easier difficulties.
     run.files->write("Save Files/Hardmode.sav", fmt::format("[Hardmode]\nHardmodeUnlock={}\n", kHardestDifficulty));

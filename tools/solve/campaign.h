@@ -14,14 +14,17 @@ struct Campaign {
   std::string_view name;
   bool coins = false;
   bool hardest = false;  ///< Hard mode at its last difficulty.
+  int rate = 60;         ///< As chosen in the settings before the run.
 
   ReplayFile file() const { return ReplayFile(std::string("campaigns/").append(name)); }
   Variant variantFor(Room room) const;
   std::optional<Route> routeFor(Room room) const;
 };
 
-inline constexpr Campaign kCampaigns[] = {
-    {"story"}, {.name = "coins", .coins = true}, {.name = "hardest", .hardest = true}};
+inline constexpr Campaign kCampaigns[] = {{"story"},
+                                          {.name = "coins", .coins = true},
+                                          {.name = "hardest", .hardest = true},
+                                          {.name = "story150", .rate = 150}};
 
 /// Boots the game and clicks through the menus into the first level.
 void begin(Harness& run, const Campaign& campaign);

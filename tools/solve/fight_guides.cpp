@@ -121,6 +121,8 @@ Guide::Estimate estimateOf(const Game& game, int errands, double cells, std::uin
 
 double cellsTo(Game& game, Vec2 place) { return distanceBetween(thePlayer(game)->position(), place) / Chart::kCell; }
 
+bool isFight(Room room) { return room.isAnyOf(r_boss1, r_boss2, r_boss3, r_boss4, r_boss5); }
+
 std::unique_ptr<Guide> fightGuide(const Game& start, std::unique_ptr<Guide> path) {
   const Room room = start.room();
   if (room == r_boss1) return std::make_unique<HotDogGuide>();

@@ -6,6 +6,9 @@
 
 namespace zephlin {
 
+/// Whether the room is a boss's arena.
+bool isFight(Room room);
+
 /// The guide through the boss fight that `start` is in, whatever its seed; outside the arenas, `path` itself. The
 /// hammer's and the lava's follow `path`, so they need the waypoints of their replay files.
 std::unique_ptr<Guide> fightGuide(const Game& start, std::unique_ptr<Guide> path);

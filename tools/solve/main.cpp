@@ -165,9 +165,8 @@ bool solve(const Options& options) {
   if (!options.pictures.empty()) {
     std::filesystem::create_directories(options.pictures);
     for (const Job& job : jobs)
-      if (!succeeded(job) || job.variant.rate == 60)
-        savePicture(job.room, job.variant, job.result,
-                    fmt::format("{}/{}-{}.png", options.pictures, job.room.text(), job.variant.name));
+      savePicture(job.room, job.variant, job.result,
+                  fmt::format("{}/{}-{}.png", options.pictures, job.room.text(), job.variant.name));
   }
   return std::ranges::all_of(jobs, succeeded) && (!options.campaigns || recordCampaigns());
 }

@@ -1,6 +1,10 @@
 #include "solve/prove.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+
+#include "solve/fight_guides.h"
 
 namespace zephlin {
 namespace {
@@ -69,6 +73,18 @@ SearchResult searchFrom(const Game& start, const Variant& variant, std::vector<W
   return search(start, Judge(start, variant), *guideFor(surveyed, variant, std::move(waypoints)), limits);
 }
 
+std::optional<Route> searchPatiently(const Game& game, const Variant& variant, const std::vector<Waypoint>& waypoints) {
+  for (int width : {30, 90, 270})
+    for (int rhythm : {6, 7, 5, 8, 4}) {
+      const int hold = rhythm * variant.rate / 60;
+      fmt::print("searching {} {}, {} wide, holding {} frames\n", game.room().text(), variant.name, width, hold);
+      std::fflush(stdout);
+      const SearchLimits limits{.shortestHold = hold, .narrowest = width, .widest = width, .longestSeconds = 90};
+      if (auto route = searchFrom(game, variant, waypoints, limits).route) return route;
+    }
+  return std::nullopt;
+}
+
 SearchResult prove(Room room, const Variant& variant, const ReplayFile& stored, const ProveOptions& options) {
   for (const std::string& name : {variant.name, std::string("story")})
     if (const auto route = stored.route(name); route && !options.fresh)
@@ -81,6 +97,8 @@ SearchResult prove(Room room, const Variant& variant, const ReplayFile& stored, 
           ? searchFromFlag(run.game, variant, stored, options)
           : searchFrom(run.game, variant, options.unguided ? std::vector<Waypoint>() : stored.waypoints(variant.name),
                        options.limits);
+  if (!result.route && isFight(room) && variant.flag == 0 && !options.unguided && !options.limits.careful)
+    if (auto route = searchPatiently(run.game, variant, stored.waypoints(variant.name))) result = {std::move(route)};
   if (result.route && !wins(room, variant, *result.route))
     fail(room.text(), " ", variant.name, ": the route was found without particles and scenery, and loses with them");
   return result;

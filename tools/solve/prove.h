@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "solve/replay_file.h"
 #include "solve/search.h"
 #include "solve/trial.h"
@@ -21,5 +24,9 @@ SearchResult prove(Room room, const Variant& variant, const ReplayFile& stored, 
 /// Searches from a game as it stands, led by `waypoints`.
 SearchResult searchFrom(const Game& start, const Variant& variant, std::vector<Waypoint> waypoints,
                         SearchLimits limits);
+
+/// A fight can go badly by chance, so several narrow searches at different rhythms do better than one wide one. The
+/// rhythms are stated for 60 frames a second.
+std::optional<Route> searchPatiently(const Game& start, const Variant& variant, const std::vector<Waypoint>& waypoints);
 
 }  // namespace zephlin

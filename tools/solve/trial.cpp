@@ -1,7 +1,11 @@
 #include "solve/trial.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <set>
+
+#include "core/state/settings.h"
 
 namespace zephlin {
 namespace {
@@ -54,6 +58,10 @@ bool isSecretRoom(Room room) { return room.isAnyOf(r_easteregg1, r_easteregg2); 
 
 }  // namespace
 
+std::string atRate(std::string_view name, int rate) {
+  return rate == kFrameRates.front() ? std::string(name) : fmt::format("{}{}", name, rate);
+}
+
 std::vector<Room> provableRooms() {
   std::vector<Room> rooms = sharedContent().rooms.order();
   for (Room secret : {r_easteregg1, r_easteregg2})
@@ -64,11 +72,11 @@ std::vector<Room> provableRooms() {
 
 std::vector<Variant> variantsOf(Room room) {
   const bool secret = isSecretRoom(room);
-  std::vector<Variant> variants{{.name = "story", .secret = secret},
-                                {.name = "story144", .rate = 144, .secret = secret}};
-  if (!room.isAnyOf(r_boss1, r_boss2, r_boss3, r_boss4, r_boss5))
-    variants.push_back({.name = "story100", .rate = 100, .secret = secret});
-  if (room != r_easteregg2) variants.push_back({.name = "hard", .hardmodedifficulty = 2, .secret = secret});
+  std::vector<Variant> variants;
+  for (int rate : kFrameRates) variants.push_back({.name = atRate("story", rate), .rate = rate, .secret = secret});
+  if (room != r_easteregg2)
+    for (int rate : kHardModeRates)
+      variants.push_back({.name = atRate("hard", rate), .rate = rate, .hardmodedifficulty = 2, .secret = secret});
   if (secret) return variants;
 
   if (placedCount(room, o_specialcoin) > 0) variants.push_back({.name = "coin", .coin = true});

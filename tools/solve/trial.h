@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "playtest/harness.h"
@@ -21,6 +23,12 @@ struct Variant {
   bool secret = false;  ///< The room is left by its teleporter.
   int flag = 0;         ///< The route restarts once, from the checkpoint flag that it touched as this one in turn.
 };
+
+/// The story is proven at every rate that the settings offer; hard mode at the slowest and at a fast one.
+inline constexpr std::array kHardModeRates{60, 144};
+
+/// A variant's name at a frame rate: "story" at 60 frames a second, "story144" at 144.
+std::string atRate(std::string_view name, int rate);
 
 /// The rooms that have to be proven: those of the story with a player, and the secret ones that it leads to.
 std::vector<Room> provableRooms();
