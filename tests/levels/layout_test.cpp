@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/editor_hooks.h"
+#include "editor/names.h"
 #include "solve/trial.h"
 #include "support/printers.h"
 
@@ -121,7 +122,9 @@ TEST(TheStory, ShowsEveryElementThatCanBePlaced) {
   for (int index = 0; index < kinds.size(); ++index) {
     const Kind kind = kinds[index].name;
     const bool onlyMadeInPlay = kind.isAnyOf(o_goldenspike, o_weirdspike, o_lockeddoor, o_playerspawner);
-    if (!kinds.traits<EditorHooks>(kind) || onlyMadeInPlay) continue;
+    // The editor's own markers stand for elements that the story places as they are.
+    const bool editorsOwn = kind.text().ends_with("LE") || kind == o_blockcheck2;
+    if (!kinds.traits<EditorHooks>(kind) || onlyMadeInPlay || editorsOwn) continue;
     EXPECT_TRUE(std::ranges::any_of(rooms, [kind](Room room) { return countKind(room, kind) > 0; })) << kind;
   }
 }
