@@ -105,6 +105,7 @@ class Marker : public Placeable {
     if (game.mode.workshop) return;
     if (game.editor.LEMode != EditorMode::play) return clearLiveCopies(game);
     image_alpha = 0;
+    visible = false;
     switch (row_->comes) {
       case whileDead:
         if (!game.exists(o_player)) bringIn(game);
@@ -135,6 +136,7 @@ class Marker : public Placeable {
 
   void clearLiveCopies(Game& game) {
     image_alpha = 1;
+    visible = true;
     if (game.exists(exactly(row_->live))) game.destroy(exactly(row_->live));
   }
 
@@ -176,7 +178,8 @@ void addMarkers(Kinds& kinds) {
     placeable(kinds.add<Marker>(row.marker, &row), {.pick = row.number, .eraseSound = {}})
         .sprite(row.sprite)
         .in(o_leveleditorloadplacement)
-        .depth(key ? kKeyDepth : kMarkerDepth);
+        .depth(key ? kKeyDepth : kMarkerDepth)
+        .drawnWithin(kCell);
   }
 }
 
