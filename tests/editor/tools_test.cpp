@@ -217,5 +217,44 @@ TEST(EditorMarkers, WhatIsUsedUpReturnsOnlyWhileThePlayerIsDead) {
   EXPECT_EQ(run.game.stats.totalcoins, 0) << "the editor's play-test counts no statistics";
 }
 
+TEST(EditorMarkers, InWorkshopPlayEachBecomesItsElementAFrameLater) {
+  Level run;
+  run.game.mode.workshop = true;
+  run.enter(r_customlevelworkshop,
+            "place o_keyLE 64 96\nplace o_redblockmoveLE 128 96\nplace o_enemyplayerLE 192 96\n");
+  EXPECT_EQ(run.game.count(o_leveleditorloadplacement), 3);
+  EXPECT_FALSE(run.game.exists(o_key));
+  run.wait(2);
+  EXPECT_EQ(run.game.count(o_leveleditorloadplacement), 0);
+  for (Kind live : {o_key, o_redblockmove, o_enemyplayer}) EXPECT_TRUE(run.game.exists(live)) << live;
+  EXPECT_EQ(run.the(o_key).position(), (Vec2{64, 96}));
+}
+
+TEST(EditorMarkers, EveryEntryStandsAndPlaysWithoutAPlayer) {
+  EditorRun run;
+  for (int number = 1; number <= 93; ++number) {
+    const CatalogueEntry& entry = *catalogueEntry(BuildPage::elements, number);
+    run.game.create(entry.kind, EditorRun::corner(number % 32, 2 * (number / 32)));
+  }
+  run.tap('K');
+  run.wait(30);
+  run.switchMode();
+  run.wait(200);
+  EXPECT_FALSE(run.alive());
+  EXPECT_TRUE(run.game.exists(o_reditem)) << "what is used up stands in a level without a start";
+  EXPECT_FALSE(run.game.exists(o_redblockmove)) << "what moves waits for a player who never comes";
+  run.switchMode();
+  run.wait(30);
+  EXPECT_FALSE(run.game.exists(o_reditem));
+}
+
+TEST(EditorScenery, TheFogFollowsThePointerAndIsStoredWithTheLevel) {
+  EditorRun run;
+  run.click({287, 31});
+  run.move({500, 400});
+  EXPECT_EQ(run.the(o_fog).position(), (Vec2{500, 400}));
+  EXPECT_EQ(run.game.count(o_leveleditorloadplacement), 1);
+}
+
 }  // namespace
 }  // namespace zephlin

@@ -76,7 +76,9 @@ TEST(Editing, TheEraserTakesEveryStoredKindOnItsOwnPageOnly) {
       for (BuildPage page : {elements, background, liquids}) {
         Bench bench(kind, page);
         bench.erase();
-        EXPECT_EQ(bench.game.exists(kind), page != own && kind != o_doublejumpitem) << kind.text();
+        // The fog is stored with the level, but only its button takes it away.
+        const bool stays = kind == o_fog || (page != own && kind != o_doublejumpitem);
+        EXPECT_EQ(bench.game.exists(kind), stays) << kind.text();
       }
     }
 }
