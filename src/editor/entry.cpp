@@ -1,8 +1,8 @@
 #include "core/music.h"
 #include "core/run.h"
+#include "core/text.h"
 #include "core/ui/button.h"
 #include "core/ui/prompt.h"
-#include "editor/catalogue.h"
 #include "editor/names.h"
 #include "editor/parts.h"
 #include "menus/screens.h"
@@ -35,7 +35,7 @@ void resetEditor(Game& game) {
 /// Where the menus lead into the editor.
 class LevelEditorButton : public MenuButton {
   void setUp(Game& game) override {
-    text = translatedCaption(game);
+    text = translatedText(game, "editor", "button");
     padClicks = true;
   }
 
@@ -49,13 +49,6 @@ class LevelEditorButton : public MenuButton {
     game.gotoRoom(r_leveleditor);
     startPresenceTimer(game);
     game.presence().presence_set_details("Making a Level");
-  }
-
-  /// Hungarian has a caption of its own here, unlike the editor's.
-  static std::string translatedCaption(const Game& game) {
-    const std::vector<std::string>& texts = game.texts("editor").section("button");
-    const auto index = static_cast<std::size_t>(game.settings.language);
-    return index < texts.size() && texts[index] != "-" ? texts[index] : texts[0];
   }
 };
 

@@ -44,6 +44,22 @@ class EditorRun : public Level {
     wait();
   }
   void put(Vec2 at) { click(at); }
+  /// An entry of page 1 into one cell.
+  void place(int number, Vec2 at) {
+    choose(BuildPage::elements, number);
+    put(at);
+  }
+  /// Entry `number` across the bottom row, and the player's start on it.
+  void layFloor(int number, int startColumn = 2) {
+    choose(BuildPage::elements, number);
+    drag(cell(0, 21), cell(31, 21));
+    place(0, cell(startColumn, 20));
+  }
+  /// Until the player first appears; false if he does not.
+  bool startPlaying() {
+    switchMode();
+    return waitUntil([this] { return alive(); }, 10);
+  }
   void erase(Vec2 at) { click(at, MouseButton::right); }
   void switchMode() { click({603, 34}); }
 

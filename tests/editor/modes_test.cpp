@@ -5,10 +5,7 @@ namespace {
 
 /// A floor of red blocks with the start on its left and the door, opened by one key, on its right.
 void buildKeyLevel(EditorRun& run) {
-  run.choose(BuildPage::elements, 1);
-  run.drag(EditorRun::cell(0, 21), EditorRun::cell(31, 21));
-  run.choose(BuildPage::elements, 0);
-  run.put(EditorRun::cell(2, 20));
+  run.layFloor(1);
   run.move(EditorRun::cell(12, 20));
   run.tap('E');
   run.move(EditorRun::cell(7, 20));
@@ -69,10 +66,8 @@ TEST(EditorModes, APlayTestThatReachesTheDoorVerifiesTheLevelUntilTheNextEdit) {
 TEST(EditorModes, TheDoorStaysShutWhileAKeyIsLeftAndTheKeyReturnsAfterADeath) {
   EditorRun run;
   buildKeyLevel(run);
-  run.choose(BuildPage::elements, 11);
-  run.put(EditorRun::cell(10, 20));
-  run.switchMode();
-  ASSERT_TRUE(run.waitUntil([&] { return run.alive(); }, 10));
+  run.place(11, EditorRun::cell(10, 20));
+  ASSERT_TRUE(run.startPlaying());
   run.hold(vk_right);
   ASSERT_TRUE(run.waitUntil([&] { return !run.game.exists(o_key); }, 200));
   EXPECT_FALSE(run.waitUntil([&] { return !run.alive(); }, 200) && run.game.editor.LEVerified);
@@ -106,8 +101,7 @@ TEST(EditorModes, PlayModeHidesTheToolsAndRefusesToBuild) {
   EXPECT_TRUE(run.shows("Can't Build in 'Play Mode'"));
   EXPECT_FALSE(run.shows("/ 94"));
   EXPECT_FALSE(run.the(o_LEgrid).visible);
-  run.choose(BuildPage::elements, 1);
-  run.put(EditorRun::cell(5, 5));
+  run.place(1, EditorRun::cell(5, 5));
   EXPECT_EQ(run.placed(o_redblock), 0);
   run.tap('G');
   EXPECT_FALSE(run.the(o_LEgrid).visible);
@@ -146,8 +140,7 @@ TEST(EditorQuitPrompt, EscAndReturnAskOnceAndYesLeavesWithoutSaving) {
   EditorRun run;
   run.tap(vk_escape);
   ASSERT_EQ(run.game.count(o_leveleditorleaveask), 1);
-  run.choose(BuildPage::elements, 1);
-  run.put(EditorRun::cell(4, 4));
+  run.place(1, EditorRun::cell(4, 4));
   EXPECT_EQ(run.placed(o_redblock), 0) << "the prompt silences the tools";
   run.click(o_returnbutton);
   EXPECT_EQ(run.game.count(o_leveleditorleaveask), 1);

@@ -73,8 +73,7 @@ TEST(EditorPlacing, HoldingTheButtonFillsEachCellOnceAndMovesWhatIsUnique) {
 
 TEST(EditorPlacing, NothingGoesUnderTheToolbarOrOutsideTheRoom) {
   EditorRun run;
-  run.choose(BuildPage::elements, 1);
-  run.put({300, 40});
+  run.place(1, {300, 40});
   run.put({300, 80});
   EXPECT_EQ(run.placed(o_redblock), 1);
   EXPECT_FALSE(run.game.inRect(o_anyblock, {288, 0, 320, 64}));
@@ -99,10 +98,8 @@ TEST(EditorPlacing, APickupColourRepaintsAlongTheDragWithoutClearingTheVerificat
   EditorRun run;
   run.choose(BuildPage::elements, 1);
   run.drag(EditorRun::cell(2, 5), EditorRun::cell(5, 5));
-  run.choose(BuildPage::elements, 42);
-  run.put(EditorRun::cell(6, 5));
-  run.choose(BuildPage::elements, 0);
-  run.put(EditorRun::cell(7, 5));
+  run.place(42, EditorRun::cell(6, 5));
+  run.place(0, EditorRun::cell(7, 5));
   run.game.editor.LEVerified = true;
   run.choose(BuildPage::elements, 8);
   run.move(EditorRun::cell(3, 5));
@@ -138,8 +135,7 @@ TEST(EditorPlacing, TheEraserTakesOnlyItsOwnPageAlongTheDrag) {
   EditorRun run;
   run.choose(BuildPage::elements, 11);
   run.drag(EditorRun::cell(1, 6), EditorRun::cell(6, 6));
-  run.choose(BuildPage::elements, 50);
-  run.put(EditorRun::cell(8, 6));
+  run.place(50, EditorRun::cell(8, 6));
   run.choose(BuildPage::background, 0);
   run.drag(EditorRun::cell(1, 6), EditorRun::cell(8, 6));
   EXPECT_EQ(run.placed(o_redblockbackground), 7) << "not behind the one-way block";
@@ -168,10 +164,8 @@ TEST(EditorPlacing, TheEraserTakesOnlyItsOwnPageAlongTheDrag) {
 
 TEST(EditorPlacing, AOneWayBlocksCellStaysTakenAndItsMarkerPicksTheBlock) {
   EditorRun run;
-  run.choose(BuildPage::elements, 51);
-  run.put(EditorRun::cell(3, 3));
-  run.choose(BuildPage::elements, 1);
-  run.put(EditorRun::cell(3, 3));
+  run.place(51, EditorRun::cell(3, 3));
+  run.place(1, EditorRun::cell(3, 3));
   EXPECT_EQ(run.placed(o_redblock), 0);
   run.click(EditorRun::cell(3, 3), MouseButton::middle);
   EXPECT_EQ(run.game.editor.LES, 51);
@@ -179,8 +173,7 @@ TEST(EditorPlacing, AOneWayBlocksCellStaysTakenAndItsMarkerPicksTheBlock) {
 
 TEST(EditorPlacing, BoxMarkersTakeTheirContentsFromTheChosenEntry) {
   EditorRun run;
-  run.choose(BuildPage::elements, 61);
-  run.put(EditorRun::cell(3, 3));
+  run.place(61, EditorRun::cell(3, 3));
   for (const auto& [entry, kind] :
        {std::pair{58, o_boxwithammoLE}, {59, o_boxwithinfiniteammoLE}, {56, o_boxwithinfiniteammoLE}, {61, o_boxLE}}) {
     run.choose(BuildPage::elements, entry);
@@ -188,8 +181,7 @@ TEST(EditorPlacing, BoxMarkersTakeTheirContentsFromTheChosenEntry) {
     EXPECT_EQ(run.placed(kind), 1) << entry;
     EXPECT_EQ(run.game.count(o_leveleditorloadplacement), 1);
   }
-  run.choose(BuildPage::elements, 58);
-  run.put(EditorRun::cell(3, 3));
+  run.place(58, EditorRun::cell(3, 3));
   run.click(EditorRun::cell(3, 3), MouseButton::middle);
   EXPECT_EQ(run.game.editor.LES, 61);
 }

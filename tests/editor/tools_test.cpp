@@ -152,8 +152,7 @@ TEST(EditorScenery, TheStarDialogTurnsWrapsRoundsAndHoldsTheOtherTools) {
   ASSERT_TRUE(run.game.exists(o_customstarchangingLE));
   run.click(stars);
   EXPECT_EQ(run.game.count(o_customstarchangingLE), 1) << "opened once";
-  run.choose(BuildPage::elements, 1);
-  run.put(EditorRun::cell(5, 5));
+  run.place(1, EditorRun::cell(5, 5));
   EXPECT_EQ(run.placed(o_redblock), 0);
   EXPECT_FALSE(run.game.exists(o_itemmenuLE));
   run.tap(vk_left);
@@ -169,16 +168,10 @@ TEST(EditorScenery, TheStarDialogTurnsWrapsRoundsAndHoldsTheOtherTools) {
 
 TEST(EditorMarkers, WhatMovesStartsAfreshWithEachLifeAndTheTroopOncePerLife) {
   EditorRun run;
-  run.choose(BuildPage::elements, 5);
-  run.drag(EditorRun::cell(0, 21), EditorRun::cell(31, 21));
-  run.choose(BuildPage::elements, 0);
-  run.put(EditorRun::cell(2, 20));
-  run.choose(BuildPage::elements, 38);
-  run.put(EditorRun::cell(20, 15));
-  run.choose(BuildPage::elements, 48);
-  run.put(EditorRun::cell(25, 20));
-  run.switchMode();
-  ASSERT_TRUE(run.waitUntil([&] { return run.alive(); }, 10));
+  run.layFloor(5);
+  run.place(38, EditorRun::cell(20, 15));
+  run.place(48, EditorRun::cell(25, 20));
+  ASSERT_TRUE(run.startPlaying());
   run.wait();
   ASSERT_EQ(run.placed(o_blueblockmove), 1);
   ASSERT_EQ(run.placed(o_enemyplayer), 1);
@@ -199,14 +192,9 @@ TEST(EditorMarkers, WhatMovesStartsAfreshWithEachLifeAndTheTroopOncePerLife) {
 
 TEST(EditorMarkers, WhatIsUsedUpReturnsOnlyWhileThePlayerIsDead) {
   EditorRun run;
-  run.choose(BuildPage::elements, 5);
-  run.drag(EditorRun::cell(0, 21), EditorRun::cell(31, 21));
-  run.choose(BuildPage::elements, 0);
-  run.put(EditorRun::cell(2, 20));
-  run.choose(BuildPage::elements, 34);
-  run.put(EditorRun::cell(4, 20));
-  run.switchMode();
-  ASSERT_TRUE(run.waitUntil([&] { return run.alive(); }, 10));
+  run.layFloor(5);
+  run.place(34, EditorRun::cell(4, 20));
+  ASSERT_TRUE(run.startPlaying());
   run.hold(vk_right);
   EXPECT_TRUE(run.waitUntil([&] { return !run.game.exists(o_specialcoin); }, 120));
   run.release(vk_right);
