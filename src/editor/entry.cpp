@@ -11,6 +11,13 @@
 namespace zephlin {
 namespace {
 
+/// The editor's room as a level of one screen has it, from its next start.
+void restoreScreenSize(Game& game) {
+  RoomLayout layout = game.layoutOf(r_leveleditor);
+  layout.size = {kScreenWidth, kScreenHeight};
+  game.defineRoom(std::move(layout));
+}
+
 /// A fresh, unnamed level of one screen.
 void resetEditor(Game& game) {
   EditorState& editor = game.editor;
@@ -30,6 +37,7 @@ void resetEditor(Game& game) {
   editor.leveleditorversion = 1;
   editor.LELevelWidthBlocks = kScreenWidthBlocks;
   editor.LELevelHeightBlocks = kScreenHeightBlocks;
+  restoreScreenSize(game);
 }
 
 /// Where the menus lead into the editor.
@@ -62,9 +70,7 @@ class LeavePrompt : public YesNoPrompt {
     game.audio.stopAll();
     for (Kind kind : {o_ammocounter, o_deathcounter, o_musicdistortion, o_smoothcamera}) game.destroy(kind);
     game.gotoRoom(r_mainmenu);
-    RoomLayout layout = game.layoutOf(r_leveleditor);
-    layout.size = {kScreenWidth, kScreenHeight};
-    game.defineRoom(std::move(layout));
+    restoreScreenSize(game);
     game.editor.LES = 0;
   }
 };

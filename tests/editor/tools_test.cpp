@@ -33,6 +33,21 @@ TEST(EditorSelector, TheWheelAndArrowsStopAtTheEndsAndTheDigitsJumpByTenths) {
   EXPECT_TRUE(run.shows("Lava"));
 }
 
+TEST(EditorSelector, TheOldLookOfGravityAndSpeedShowsInIconsAndNewMarkers) {
+  EditorRun run;
+  run.game.settings.oldGSsettings = true;
+  for (const auto& [number, icon] :
+       {std::pair{21, s_gravity01_o}, {28, s_speed15_o}, {62, s_gravitylimit01_o}, {29, s_redspiral}}) {
+    run.choose(BuildPage::elements, number);
+    EXPECT_EQ(run.the(o_leveleditorselect).sprite_index, icon) << number;
+  }
+  run.place(25, EditorRun::cell(3, 3));
+  EXPECT_EQ(run.the(o_speed5LE).sprite_index, s_speed5_o);
+  run.game.settings.oldGSsettings = false;
+  run.wait();
+  EXPECT_EQ(run.the(o_speed5LE).sprite_index, s_speed5_o) << "a marker keeps the look it was made with";
+}
+
 TEST(EditorSelector, TheItemMenuHoldsThePagesEntriesAndEscClosesItAlone) {
   EditorRun run;
   for (const auto& [page, cells] :
