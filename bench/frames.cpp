@@ -5,6 +5,7 @@
 
 #include "editor/catalogue.h"
 #include "editor/names.h"
+#include "editor/placing.h"
 #include "elements/elements.h"
 #include "solve/replay_file.h"
 #include "solve/trial.h"
@@ -178,8 +179,9 @@ std::vector<int> everyEntry() {
   return numbers;
 }
 
-/// The editor holding a level of 100 x 100 cells, every cell filled on both build pages by turns of `mix` and of the
-/// background pieces, with the player's start and a floor for him in the top-left corner.
+/// The editor holding a level of 100 x 100 cells, filled on both build pages: every cell by turns of `mix`, and by
+/// turns of the background pieces wherever the editor takes one. The player's start and a floor for him stand in the
+/// top-left corner.
 class FilledEditor {
  public:
   static constexpr int kSide = 100;
@@ -211,22 +213,29 @@ class FilledEditor {
  private:
   static constexpr double kToolbar = 64;
 
+  /// Page 1 first, then page 2 wherever the editor lets a background piece stand.
   void fill(std::span<const int> mix) {
     const std::span<const CatalogueEntry> elements = cataloguePage(BuildPage::elements);
     const std::span<const CatalogueEntry> pieces = cataloguePage(BuildPage::background);
     Game& game = run.game;
-    for (int row = 0; row < kSide; ++row)
-      for (int column = 0; column < kSide; ++column) {
-        const Vec2 at{kCell * column, kToolbar + kCell * row};
-        const std::size_t index = row * kSide + column;
-        game.create(pieces[index % pieces.size()].kind, at);
-        if (row < 2 && column < 3) continue;
-        const int number = mix[index % mix.size()];
-        game.create(elements[number].kind, at);
-        if (number >= kFirstOneWay && number <= kLastOneWay) game.create(o_blockcheck2, at);
-      }
+    forEachCell([&](Vec2 at, std::size_t index) {
+      if (at.y < kToolbar + 2 * kCell && at.x < 3 * kCell) return;
+      const int number = mix[index % mix.size()];
+      game.create(elements[number].kind, at);
+      if (number >= kFirstOneWay && number <= kLastOneWay) game.create(o_blockcheck2, at);
+    });
     game.create(o_playerspawner, 0, kToolbar);
     for (int column = 0; column < 3; ++column) game.create(o_whiteblock, kCell * column, kToolbar + kCell);
+    forEachCell([&](Vec2 at, std::size_t index) {
+      if (!cellTaken(game, BuildPage::background, at)) game.create(pieces[index % pieces.size()].kind, at);
+    });
+  }
+
+  template <class Visit>
+  static void forEachCell(Visit visit) {
+    for (int row = 0; row < kSide; ++row)
+      for (int column = 0; column < kSide; ++column)
+        visit(Vec2{kCell * column, kToolbar + kCell * row}, static_cast<std::size_t>(row * kSide + column));
   }
 
   int frames_ = 0;

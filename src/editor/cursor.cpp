@@ -5,6 +5,7 @@
 #include "editor/catalogue.h"
 #include "editor/names.h"
 #include "editor/parts.h"
+#include "editor/placing.h"
 
 namespace zephlin {
 namespace {
@@ -197,21 +198,10 @@ class PlacingCursor : public Instance {
     sprite_index = s_block;
     scr_leveleditorsprites(game, *this, game.editor.LES);
     const Rect cell = cellAt(position());
-    refused = tutorialShown(game) || y < game.viewCorner().y + kToolbarHeight || occupied(game, cell);
+    refused = tutorialShown(game) || y < game.viewCorner().y + kToolbarHeight ||
+              cellTaken(game, game.editor.LEBuild, position());
     if (refused) sprite_index = s_cannotplace;
     game.editor.canchange = wouldChange(game, cell);
-  }
-
-  bool occupied(Game& game, const Rect& cell) const {
-    switch (game.editor.LEBuild) {
-      case BuildPage::elements: return anyIn(game, kElementOccupants, cell);
-      case BuildPage::background:
-        for (Kind kind : kBackgroundOccupants)
-          if (game.atPoint(kind, position())) return true;
-        return false;
-      case BuildPage::liquids: return false;
-    }
-    return false;
   }
 
   static bool wouldChange(Game& game, const Rect& cell) {
@@ -371,6 +361,18 @@ class Vanishing : public Instance {
 };
 
 }  // namespace
+
+bool cellTaken(Game& game, BuildPage page, Vec2 corner) {
+  switch (page) {
+    case BuildPage::elements: return anyIn(game, kElementOccupants, cellAt(corner));
+    case BuildPage::background:
+      for (Kind kind : kBackgroundOccupants)
+        if (game.atPoint(kind, corner)) return true;
+      return false;
+    case BuildPage::liquids: return false;
+  }
+  return false;
+}
 
 void addCursor(Kinds& kinds) {
   kinds.add<PlacingCursor>(o_placeblock).sprite(s_block);
