@@ -9,7 +9,7 @@ struct LiveOf {
   Kind live;
 };
 
-TEST(EditorPlacing, EveryEntryOfEachPagePlacesItsKindAndPlaysInPlace) {
+TEST(EditorPlacing, ALevelOfEveryEntryOnEachPagePlaysInPlaceAndIsVerified) {
   EditorRun run;
   const auto spot = [](int number) { return EditorRun::cell(number % 32, 1 + 2 * (number / 32)); };
   for (int number = 0; number <= 93; ++number) {
@@ -52,6 +52,17 @@ TEST(EditorPlacing, EveryEntryOfEachPagePlacesItsKindAndPlaysInPlace) {
   run.wait();
   for (Kind live : {o_reditem, o_gun, o_redblockmove, o_enemyplayer, o_torch, o_key})
     EXPECT_EQ(run.placed(live), 0) << live;
+
+  // A white floor under all of it, and a door to walk to.
+  run.layFloor(5, 1);
+  run.move(EditorRun::cell(14, 20));
+  run.tap('E');
+  ASSERT_TRUE(run.startPlaying());
+  run.hold(vk_right);
+  EXPECT_TRUE(run.waitUntil([&] { return run.game.editor.LEVerified; }, 600));
+  run.release(vk_right);
+  run.erase(EditorRun::cell(20, 20));
+  EXPECT_FALSE(run.game.editor.LEVerified);
 }
 
 TEST(EditorPlacing, HoldingTheButtonFillsEachCellOnceAndMovesWhatIsUnique) {
