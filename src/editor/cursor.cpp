@@ -141,7 +141,6 @@ constexpr int kPortalEntrance = 40;
 constexpr int kPortalExit = 41;
 constexpr int kFirstOneWay = 49;
 constexpr int kLastOneWay = 52;
-constexpr int kWhiteTool = 10;
 constexpr int kBlueTool = 9;
 /// The door stands a cell above the pointer, and so needs a cell more below the toolbar; a key needs less.
 constexpr double kDoorReach = kToolbarHeight + 16;

@@ -122,9 +122,11 @@ class PageSwitch : public ToolbarItem {
 /// Turns the toolbar's page; the left one is mirrored by its placement.
 class PageArrow : public ToolbarItem {
  public:
-  void step(Game&) override {
+  /// Which arrow it is comes with its placement, after its creation.
+  void beginStep(Game& game) override {
     slot_ = left ? Vec2{152, 35} : Vec2{533, 35};
     image_xscale = left ? -0.5 : 0.5;
+    ToolbarItem::beginStep(game);
   }
 
   void mouseEnter(Game& game) override { game.window.cursor = Cursor::hand; }
