@@ -39,28 +39,32 @@ TEST(EditorEntry, TheButtonStartsAFreshUnnamedLevelOfOneScreen) {
 }
 
 TEST(EditorModes, APlayTestThatReachesTheDoorVerifiesTheLevelUntilTheNextEdit) {
-  EditorRun run;
-  buildKeyLevel(run);
-  run.switchMode();
-  ASSERT_EQ(run.game.editor.LEMode, EditorMode::play);
-  EXPECT_TRUE(run.game.exists(o_time));
-  ASSERT_TRUE(run.waitUntil([&] { return run.alive(); }, 10));
-  EXPECT_TRUE(run.game.exists(o_key));
-  run.hold(vk_right);
-  ASSERT_TRUE(run.waitUntil([&] { return run.game.editor.LEVerified; }, 400));
-  run.release(vk_right);
-  EXPECT_EQ(run.game.editor.LEMode, EditorMode::build);
-  EXPECT_FALSE(run.alive());
-  EXPECT_FALSE(run.game.exists(o_time));
-  EXPECT_EQ(run.the(o_savedandloaded).image_index, 2);
-  run.wait();
-  EXPECT_FALSE(run.game.exists(o_key)) << "the markers take their live elements back";
-  EXPECT_EQ(run.the(o_LEMode).image_index, 0);
+  for (int rate : {60, 150}) {
+    EditorRun run;
+    run.setRate(rate);
+    buildKeyLevel(run);
+    run.switchMode();
+    ASSERT_EQ(run.game.editor.LEMode, EditorMode::play);
+    EXPECT_TRUE(run.game.exists(o_time));
+    ASSERT_TRUE(run.waitUntil([&] { return run.alive(); }, 10));
+    EXPECT_TRUE(run.game.exists(o_key));
+    run.hold(vk_right);
+    ASSERT_TRUE(run.waitUntil([&] { return run.game.editor.LEVerified; }, 1000)) << rate;
+    run.release(vk_right);
+    EXPECT_EQ(run.game.editor.LEMode, EditorMode::build);
+    EXPECT_FALSE(run.alive());
+    EXPECT_FALSE(run.game.exists(o_time));
+    EXPECT_GT(run.game.editor.LESavedWinTime, 0);
+    EXPECT_EQ(run.the(o_savedandloaded).image_index, 2);
+    run.wait();
+    EXPECT_FALSE(run.game.exists(o_key)) << "the markers take their live elements back";
+    EXPECT_EQ(run.the(o_LEMode).image_index, 0);
 
-  run.choose(BuildPage::elements, 3);
-  EXPECT_TRUE(run.game.editor.LEVerified) << "choosing is no edit";
-  run.put(EditorRun::cell(20, 10));
-  EXPECT_FALSE(run.game.editor.LEVerified);
+    run.choose(BuildPage::elements, 3);
+    EXPECT_TRUE(run.game.editor.LEVerified) << "choosing is no edit";
+    run.put(EditorRun::cell(20, 10));
+    EXPECT_FALSE(run.game.editor.LEVerified);
+  }
 }
 
 TEST(EditorModes, TheDoorStaysShutWhileAKeyIsLeftAndTheKeyReturnsAfterADeath) {
