@@ -21,6 +21,9 @@ TEST(EditorEntry, TheButtonStartsAFreshUnnamedLevelOfOneScreen) {
   before.game.editor.LEbuttonpage = 2;
   before.game.editor.LEBuild = BuildPage::liquids;
   before.game.editor.defaultcolorLE = ColorCode::blue;
+  RoomLayout larger = before.game.layoutOf(r_leveleditor);
+  larger.size = {2560, 1024};
+  before.game.defineRoom(std::move(larger));
   before.game.enterRoom(r_gamemode);
   before.wait();
   before.click(o_leveleditor);
@@ -30,6 +33,7 @@ TEST(EditorEntry, TheButtonStartsAFreshUnnamedLevelOfOneScreen) {
   EXPECT_EQ(editor.LEMode, EditorMode::build);
   EXPECT_FALSE(editor.LEVerified);
   EXPECT_EQ(editor.LELevelWidthBlocks, 32);
+  EXPECT_EQ(before.game.roomSize(), (Vec2{1024, 768}));
   EXPECT_EQ(editor.LEbuttonpage, 1);
   EXPECT_EQ(editor.LEBuild, BuildPage::elements);
   EXPECT_EQ(editor.defaultcolorLE, ColorCode::red);
