@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -39,6 +40,16 @@ const Counts kFaint{{"r_lvl1", 8},          {"r_lvl4", 7},  {"r_lvl6", 8},  {"r_
                     {"r_lvl23", 8},         {"r_lvl26", 1}, {"r_lvl33", 1}, {"r_lvl37", 1}, {"r_lvl38", 1},
                     {"r_lvl40", 1},         {"r_lvl42", 4}, {"r_lvl58", 1}, {"r_lvl85", 1}, {"r_lvl100", 4},
                     {"r_truelvl100_p1", 2}, {"r_djlvl9", 2}};
+
+// What the instances of the Slippery and Double Jump levels set up, in the order in which they are placed; the other
+// levels of those chains set up nothing.
+const std::map<std::string_view, std::vector<std::string>> kChallengeSetUps{
+    {"r_slipperylvl1", {"o_player: onice 1"}},
+    {"r_djlvl4", {"o_player: color 4"}},
+    {"r_djlvl8", {"o_Hspikemovingup: change 1"}},
+    {"r_djlvl9",
+     {"o_spikemovingdownup: change 1", "o_doublejumpitem: image_alpha 0", "o_doublejumpitem: image_alpha 0"}},
+};
 
 int listed(const Counts& counts, Room room) { return counts.contains(room.text()) ? counts.at(room.text()) : 0; }
 
@@ -94,6 +105,20 @@ TEST_P(Layout, CarriesItsSetUpLines) {
             listed(kMerciful, room));
   EXPECT_EQ(countPieces(room, anyStep([](const SetupStep& step) { return step.field == "image_alpha"; })),
             listed(kFaint, room));
+}
+
+TEST_P(Layout, SetsUpAChallengeLevelsInstancesInTheirOrder) {
+  const std::string_view room = GetParam().text();
+  if (!room.starts_with("r_slipperylvl") && !room.starts_with("r_djlvl")) return;
+  std::vector<std::string> setUps;
+  for (const Placement& piece : sharedContent().rooms.layout(GetParam()).placements) {
+    if (piece.setup.empty()) continue;
+    std::string line = fmt::format("{}:", piece.kind.text());
+    for (const SetupStep& step : piece.setup) line += fmt::format(" {} {:g}", step.field, step.value.number);
+    setUps.push_back(line);
+  }
+  const auto wanted = kChallengeSetUps.find(room);
+  EXPECT_EQ(setUps, wanted == kChallengeSetUps.end() ? std::vector<std::string>() : wanted->second);
 }
 
 TEST_P(Layout, IsNotWonByHoldingOneDirection) {
