@@ -119,8 +119,9 @@ void Engine::runAlarms() {
   std::array<bool, Instance::kAlarms> due{};
   const auto countDown = [&](std::uint32_t slot) {
     bool any = false;
+    Alarms& alarms = settledAlarms(slot);
     for (int number = 0; number < Instance::kAlarms; ++number) {
-      int& frames = peek(slot).alarms_[number];
+      int& frames = alarms[number];
       due[number] = frames > 0 && --frames == 0;
       any |= due[number];
     }
@@ -160,9 +161,10 @@ void Engine::runMouseEvents() {
 }
 
 void Engine::moveAndAnimate() {
+  settle();
   for (std::size_t i = 0, end = turns().size(); i < end && !interrupted(); ++i) {
     const Turn turn = turns()[i];
-    if (turn.events == 0) continue;
+    if (turn.events == 0 || !inMotion(turn.slot)) continue;
     Instance& instance = peek(turn.slot);
     if (instance.speed != 0) handOut(turn.slot).moveTo(instance.position() + instance.velocity());
     if (instance.image_speed != 0 && instance.sprite_index) animate(turn.slot);
@@ -175,7 +177,10 @@ void Engine::animate(std::uint32_t slot) {
   instance.image_index += instance.image_speed * sprite.speed;
   if (instance.image_index >= 0 && instance.image_index < sprite.frames) return;
   instance.image_index -= sprite.frames * std::floor(instance.image_index / sprite.frames);
-  if (kinds()[instance.kindIndex_].events & event::animationEnd) handOut(slot).animationEnd(game());
+  if (!(kinds()[instance.kindIndex_].events & event::animationEnd)) return;
+  handOut(slot).animationEnd(game());
+  // What it set in motion moves in this pass too.
+  settle();
 }
 
 void Engine::runOutsideEvents() {
@@ -231,6 +236,7 @@ void Engine::drawPass(std::uint32_t events, void (Instance::*handler)(Game&)) {
                                : events == event::draw ? event::present
                                                        : events;
   if (interrupted() || !anyHas(wanted & ~event::drawLogic)) return;
+  settle();
 
   // What would draw nothing in the picture is left out of the world passes unvisited.
   const bool culls = draw.recording() && (events == event::draw || events == event::drawEnd);

@@ -58,7 +58,7 @@ class Instance {
   virtual void outsideView(Game&) {}
   virtual void outsideRoom(Game&) {}
   virtual void endStep(Game&) {}
-  /// Unless overridden, the instance is drawn as by `drawSelf`.
+  /// Unless overridden, the instance is drawn as by `drawSelf`, and left out while its sprite misses the picture.
   virtual void draw(Game&) {}
   virtual void drawEnd(Game&) {}
   virtual void postDraw(Game&) {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace zephlin {
 namespace {
@@ -10,6 +11,10 @@ namespace {
 // many, the earlier ones (but for the one whose handler is running) are looked at again only when it returns.
 constexpr std::size_t kMostWatched = 96;
 constexpr std::size_t kWatchedKept = 32;
+
+bool movesOrAnimates(const Instance& instance) {
+  return instance.speed != 0 || (instance.image_speed != 0 && instance.sprite_index);
+}
 
 }  // namespace
 
@@ -20,6 +25,8 @@ Instance& World::add(int kind, Vec2 position) {
     spareSlots_.push_back(static_cast<std::uint32_t>(slots_.size()));
     slots_.emplace_back();
     sights_.emplace_back();
+    alarms_.emplace_back();
+    moving_.push_back(false);
   }
   const std::uint32_t slot = spareSlots_.back();
   spareSlots_.pop_back();
@@ -55,6 +62,8 @@ Instance& World::occupy(std::uint32_t slot, int kind, std::uint32_t serial) {
   instance.id_ = {serial, slot};
   slots_[slot].serial = serial;
   slots_[slot].body.reusable = false;
+  alarms_[slot] = instance.alarms_;
+  moving_[slot] = movesOrAnimates(instance);
   eventsSeen_ |= info.events;
   link(slot);
   ++inactive_;
@@ -172,8 +181,10 @@ void World::sweep() {
 }
 
 Instance& World::handOut(std::uint32_t slot) {
-  if (!slots_[slot].watched) {
-    slots_[slot].watched = true;
+  Slot& entry = slots_[slot];
+  if (!entry.watched) {
+    if (!std::exchange(entry.lent, true)) store_[slot].alarms_ = alarms_[slot];
+    entry.watched = true;
     watched_.push_back(slot);
   }
   return store_[slot];
@@ -182,7 +193,9 @@ Instance& World::handOut(std::uint32_t slot) {
 void World::releaseWatched() {
   for (std::uint32_t slot : watched_) {
     refresh(slot);
-    slots_[slot].watched = false;
+    Slot& entry = slots_[slot];
+    if (entry.lent && entry.serial != 0) alarms_[slot] = store_[slot].alarms_;
+    entry.watched = entry.lent = false;
   }
   watched_.clear();
   watchedFrom_ = 0;
@@ -196,19 +209,34 @@ void World::refreshWatched() {
 }
 
 void World::refresh(std::uint32_t slot) {
-  if (slots_[slot].serial != 0 && update(slots_[slot].body, store_[slot])) follow(slot);
+  if (slots_[slot].serial == 0) return;
+  moving_[slot] = movesOrAnimates(store_[slot]);
+  if (update(slots_[slot].body, store_[slot])) follow(slot);
 }
 
 void World::follow(std::uint32_t slot) {
-  const Slot& entry = slots_[slot];
-  const double reach = (*kinds_)[entry.kind].sightReach;
-  const Rect area = Rect::sighted(entry.body.position, entry.body.scale, reach);
-  const auto outwards = [](double value, float toward) { return std::nextafter(static_cast<float>(value), toward); };
-  constexpr float kOut = Sight::kEverywhere;
-  sights_[slot] = reach <= 0 ? Sight{}
-                             : Sight{outwards(area.left, -kOut), outwards(area.top, -kOut), outwards(area.right, kOut),
-                                     outwards(area.bottom, kOut)};
+  sights_[slot] = sightOf(slots_[slot]);
   reindex(slot);
+}
+
+World::Sight World::sightOf(const Slot& entry) const {
+  const KindInfo& kind = (*kinds_)[entry.kind];
+  const Body& body = entry.body;
+  if (kind.sightReach > 0) return Sight::around(Rect::sighted(body.position, body.scale, kind.sightReach));
+  if ((kind.events & (event::draw | event::drawEnd)) || !body.look) return {};
+  // Drawn plainly: its sprite, however it is turned about its origin, and a pixel for the edges.
+  const SpriteInfo& sprite = (*assets_)[body.look];
+  const Vec2 origin = body.origin.value_or(sprite.origin);
+  const double across = std::max(std::abs(origin.x), std::abs(sprite.width - origin.x));
+  const double down = std::max(std::abs(origin.y), std::abs(sprite.height - origin.y));
+  const double scale = std::max(std::abs(body.scale.x), std::abs(body.scale.y));
+  return Sight::around(Rect::around(body.position, std::hypot(across, down) * scale + 1));
+}
+
+World::Sight World::Sight::around(const Rect& area) {
+  const auto outwards = [](double value, float toward) { return std::nextafter(static_cast<float>(value), toward); };
+  return {outwards(area.left, -kEverywhere), outwards(area.top, -kEverywhere), outwards(area.right, kEverywhere),
+          outwards(area.bottom, kEverywhere)};
 }
 
 void World::reindex(std::uint32_t slot) {
@@ -226,7 +254,10 @@ bool World::update(Body& body, const Instance& instance) const {
   const Vec2 scale{instance.image_xscale, instance.image_yscale};
   const bool sameForm = body.reusable && !instance.hitbox && body.maskHash == maskHash && body.scale == scale &&
                         body.angle == instance.image_angle;
-  if (sameForm && body.position == instance.position()) return false;
+  const bool sameLook = body.look == instance.sprite_index && body.origin == instance.origin;
+  if (sameForm && sameLook && body.position == instance.position()) return false;
+  body.look = instance.sprite_index;
+  body.origin = instance.origin;
   if (!sameForm) {
     const SpriteInfo* info = sprite && !instance.hitbox ? &(*assets_)[sprite] : nullptr;
     const Mask* mask = info && info->mask.shape != Mask::Shape::none ? &info->mask : nullptr;
@@ -242,12 +273,6 @@ bool World::update(Body& body, const Instance& instance) const {
   }
   body.shape.place(body.position = instance.position());
   return true;
-}
-
-/// The sight follows the body, which is where the instance was when it last settled, which is now.
-bool World::outOfSight(std::uint32_t slot, const Rect& area) const {
-  const Sight& sight = sights_[slot];
-  return !area.overlaps({sight.left, sight.top, sight.right, sight.bottom});
 }
 
 World::Body World::shapeOf(const Instance& instance) {

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "platform/assets.h"
@@ -120,11 +121,22 @@ class World {
   std::vector<std::pair<InstanceId, InstanceId>> contacts();
 
   const std::vector<Turn>& turns() const { return turns_; }
-  /// For reading only, or for changes that leave its mask where it is.
+  /// Counted down here rather than in the instances, so that a frame need not touch every instance that has alarms. An
+  /// instance that is handed out holds its own until it settles.
+  using Alarms = std::array<int, Instance::kAlarms>;
+  /// Of an instance that is not handed out, as between handlers.
+  Alarms& settledAlarms(std::uint32_t slot) { return alarms_[slot]; }
+  /// Whether the built-in motion may have anything to do for a slot: it moves or animates, as of when it last settled.
+  bool inMotion(std::uint32_t slot) const { return moving_[slot]; }
+  /// For reading only, or for changes that leave its mask where it is. Its alarms are as it last settled with them.
   Instance& peek(std::uint32_t slot) const { return store_[slot]; }
   const Rect& settledBounds(std::uint32_t slot) const { return slots_[slot].body.shape.bounds(); }
-  /// Whether an instance whose kind is drawn within a reach of its position has nothing to draw in `area`.
-  bool outOfSight(std::uint32_t slot, const Rect& area) const;
+  /// Whether an instance whose kind is drawn within a reach of its position, or that is drawn plainly, has nothing to
+  /// draw in `area`. The sight follows the body, which is where the instance was when it last settled.
+  bool outOfSight(std::uint32_t slot, const Rect& area) const {
+    const Sight& sight = sights_[slot];
+    return !area.overlaps({sight.left, sight.top, sight.right, sight.bottom});
+  }
   /// Whether any instance has one of these handlers; it may say yes for one that is gone.
   bool anyHas(std::uint32_t events) const { return (eventsSeen_ & events) != 0; }
 
@@ -138,11 +150,14 @@ class World {
     std::uint32_t maskHash = 0;
     bool solid = false;  ///< Has a mask.
     bool reusable = false;
+    Sprite look;  ///< What it draws when it is drawn plainly.
+    std::optional<Vec2> origin;
   };
   struct Slot {
     std::uint16_t kind = 0;
     bool active = false;
     bool watched = false;
+    bool lent = false;  ///< Its instance holds its alarms, since it was handed out.
     std::uint32_t serial = 0;
     std::uint32_t turn = 0;
     std::uint32_t older = kNoSlot;  ///< Neighbours of the same kind.
@@ -158,6 +173,8 @@ class World {
     float top = -kEverywhere;
     float right = kEverywhere;
     float bottom = kEverywhere;
+
+    static Sight around(const Rect& area);
   };
   struct Roster {
     std::uint32_t oldest = kNoSlot;
@@ -187,6 +204,7 @@ class World {
   void refresh(std::uint32_t slot);
   /// After its body has moved.
   void follow(std::uint32_t slot);
+  Sight sightOf(const Slot& entry) const;
   void reindex(std::uint32_t slot);
   void refreshWatched();
   void releaseWatched();
@@ -215,7 +233,9 @@ class World {
   const Assets* assets_;
   Store store_;
   std::vector<Slot> slots_;
-  std::vector<Sight> sights_;  ///< By slot.
+  std::vector<Sight> sights_;   ///< By slot.
+  std::vector<Alarms> alarms_;  ///< By slot.
+  std::vector<bool> moving_;    ///< By slot.
   std::vector<std::uint32_t> spareSlots_;
   std::vector<Turn> turns_;
   std::vector<Roster> rosters_;

@@ -146,6 +146,66 @@ TEST_F(EngineRules, TheWorldPassesLeaveOutWhatIsDrawnOnlyNearbyWhenItIsFarther) 
   EXPECT_EQ(std::ranges::count(script.log, "sighted.step"), 3) << "only drawing is left out";
 }
 
+TEST_F(EngineRules, TheWorldPassLeavesOutWhatIsDrawnPlainlyWhileItsSpriteMissesThePicture) {
+  // The crate's sprite is 32 pixels square, from its position rightwards and down.
+  enter({{o_crate, {-20, 0}}, {o_crate, {1200, 0}}, {o_crate, {1300, 0}}, {o_crate, {-100, 0}, {-1, 1}}}, {2048, 768});
+  game.all(o_crate)[2]->origin = Vec2{300, 0};
+  const auto drawnAt = [&] {
+    std::vector<double> xs;
+    for (const draw::Sprite& sprite : run.picture.all<draw::Sprite>())
+      if (sprite.sprite == game.assets().indexOf(s_playerred)) xs.push_back(sprite.placement.position.x);
+    return xs;
+  };
+  run.wait();
+  EXPECT_THAT(drawnAt(), ElementsAre(-20, 1300));
+  game.all(o_crate)[1]->origin = Vec2{200, 0};
+  game.all(o_crate)[3]->setScale(4);
+  run.wait();
+  EXPECT_THAT(drawnAt(), ElementsAre(-20, 1200, 1300, -100)) << "it follows its origin and scale";
+}
+
+TEST_F(EngineRules, AlarmsCountWholeFramesWhoeverSetsThem) {
+  enter({{o_a, {0, 0}}, {o_b, {100, 0}}, {o_c, {200, 0}}});
+  std::vector<std::string> fired;
+  const auto wait = [&] {
+    run.wait();
+    for (const std::string& entry : heard({"alarm"})) fired.push_back(entry);
+    fired.push_back("|");
+  };
+  // A handler arms an older and a younger instance, and itself again; a younger one is counted down in that pass.
+  script.actions["b.alarm"] = [](Game& game, Instance& self) {
+    game.first(o_a)->setAlarm(1, 1);
+    game.first(o_c)->setAlarm(2, 1);
+    self.setAlarm(0, 2);
+  };
+  game.first(o_b)->setAlarm(0, 2);
+  for (int frame = 0; frame < 5; ++frame) wait();
+  EXPECT_THAT(fired,
+              ElementsAre("|", "b.alarm", "c.alarm", "|", "a.alarm", "|", "b.alarm", "c.alarm", "|", "a.alarm", "|"));
+  EXPECT_EQ(game.first(o_b)->framesToAlarm(0), 1);
+
+  script.actions.clear();
+  game.first(o_c)->setAlarm(3, 4.7);
+  wait();
+  Game copy = game;
+  EXPECT_EQ(game.first(o_c)->framesToAlarm(3), 3);
+  EXPECT_EQ(copy.first(o_c)->framesToAlarm(3), 3);
+  copy.frame(0.01);
+  EXPECT_EQ(copy.first(o_c)->framesToAlarm(3), 2);
+  EXPECT_EQ(game.first(o_c)->framesToAlarm(3), 3) << "a copy counts on its own";
+}
+
+TEST_F(EngineRules, WhatAHandlerSetsInMotionMovesInThatFrame) {
+  enter({{o_a, {0, 0}}, {o_b, {100, 0}}});
+  script.actions["a.step"] = [](Game& game, Instance&) { game.first(o_b)->speed = 5; };
+  run.wait();
+  EXPECT_EQ(game.first(o_b)->x, 105);
+  script.actions.clear();
+  game.first(o_b)->speed = 0;
+  run.wait();
+  EXPECT_EQ(game.first(o_b)->x, 105);
+}
+
 TEST_F(EngineRules, APassSkipsWhatIsCreatedOrDestroyedDuringIt) {
   enter({{o_a, {0, 0}}, {o_c, {100, 0}}});
   script.actions["a.click"] = [](Game& game, Instance&) { game.create(o_b, 0, 0); };
