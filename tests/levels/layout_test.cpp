@@ -31,11 +31,12 @@ const Counts kOnlyInHardMode{
     {"r_truelvl100_p1", 5}, {"r_truelvl100_p2", 8}};
 const Counts kNotInHardMode{{"r_lvl16", 1},         {"r_lvl43", 1}, {"r_lvl56", 1}, {"r_lvl60", 2}, {"r_lvl100", 1},
                             {"r_truelvl100_p2", 1}, {"r_lvl1", 1},  {"r_lvl2", 1},  {"r_lvl42", 1}, {"r_lvl11", 1}};
-const Counts kMerciful{{"r_lvl41", 2},  {"r_lvl54", 2},          {"r_lvl57", 4},        {"r_lvl60", 9},  {"r_lvl66", 3},
-                       {"r_lvl68", 13}, {"r_lvl72", 4},          {"r_lvl74", 2},        {"r_lvl75", 12}, {"r_lvl79", 4},
-                       {"r_lvl81", 3},  {"r_lvl82", 8},          {"r_lvl85", 3},        {"r_lvl86", 5},  {"r_lvl87", 1},
-                       {"r_lvl88", 2},  {"r_lvl91", 2},          {"r_lvl92", 1},        {"r_lvl93", 1},  {"r_lvl94", 1},
-                       {"r_lvl99", 2},  {"r_truelvl100_p1", 14}, {"r_truelvl100_p2", 1}};
+const Counts kMerciful{
+    {"r_lvl41", 2},  {"r_lvl54", 2},          {"r_lvl57", 4},         {"r_lvl60", 9},     {"r_lvl66", 3},
+    {"r_lvl68", 13}, {"r_lvl72", 4},          {"r_lvl74", 2},         {"r_lvl75", 12},    {"r_lvl79", 4},
+    {"r_lvl81", 3},  {"r_lvl82", 8},          {"r_lvl85", 3},         {"r_lvl86", 5},     {"r_lvl87", 1},
+    {"r_lvl88", 2},  {"r_lvl91", 2},          {"r_lvl92", 1},         {"r_lvl93", 1},     {"r_lvl94", 1},
+    {"r_lvl99", 2},  {"r_truelvl100_p1", 14}, {"r_truelvl100_p2", 1}, {"r_blindlvl5", 5}, {"r_blindlvl6", 5}};
 const Counts kFaint{{"r_lvl1", 8},          {"r_lvl4", 7},  {"r_lvl6", 8},  {"r_lvl13", 4}, {"r_lvl16", 2},
                     {"r_lvl23", 8},         {"r_lvl26", 1}, {"r_lvl33", 1}, {"r_lvl37", 1}, {"r_lvl38", 1},
                     {"r_lvl40", 1},         {"r_lvl42", 4}, {"r_lvl58", 1}, {"r_lvl85", 1}, {"r_lvl100", 4},
