@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "core/editor_hooks.h"
@@ -71,6 +72,26 @@ bool removedIn(const Game& game, const Placement& piece) {
 
 bool isLevel(Room room) { return room.text().starts_with("r_lvl"); }
 
+/// What the narrator's line and the counters draw over, on the screen.
+constexpr Rect kNarratorRows{0, 0, kScreenWidth, 64};
+constexpr Rect kCounterCorner{0, 618, 160, kScreenHeight};
+
+/// Rooms whose start still stands behind the counters, until it is moved.
+constexpr std::array kStartsBehindTheCounters{std::string_view("r_boss5"), std::string_view("r_easteregg2")};
+
+/// What a player has to see to find his way. An unseen piece cannot be hidden.
+bool neededInSight(const Game& game, const Instance& piece) {
+  if (!piece.visible || piece.image_alpha <= 0) return false;
+  return piece.kind().isAnyOf(o_player, o_door, o_key, o_specialcoin, o_checkpointflag) || game.isA(piece, o_anyitem);
+}
+
+/// Where a piece shows while the view is centred on it, as it is on a player who comes to take it.
+Rect onScreen(Game& game, const Instance& piece) {
+  const Rect box = game.bounds(piece);
+  game.centreView(box.centre());
+  return box.moved(Vec2{} - game.viewCorner());
+}
+
 class Layout : public testing::TestWithParam<Room> {};
 
 TEST_P(Layout, HasOnePlayerOneDoorAndItsCoin) {
@@ -139,6 +160,22 @@ TEST_P(Layout, StartsSafely) {
     Harness run;
     begin(run, room, {.hardmodedifficulty = difficulty});
     EXPECT_EQ(play(run.game, Route::parse(".90"), Judge(run.game, {})).outcome, Outcome::playing) << difficulty;
+  }
+}
+
+TEST_P(Layout, KeepsWhatTheRouteNeedsClearOfTheNarratorAndTheCounters) {
+  const Room room = GetParam();
+  if (std::ranges::count(kStartsBehindTheCounters, room.text()) > 0) GTEST_SKIP() << "its start is yet to be moved";
+  for (const Variant& variant : variantsOf(room)) {
+    if (variant.rate != 60) continue;
+    Harness run;
+    begin(run, room, variant);
+    for (const Instance* piece : run.game.everything()) {
+      if (!neededInSight(run.game, *piece)) continue;
+      const Rect seen = onScreen(run.game, *piece);
+      EXPECT_FALSE(seen.overlaps(kNarratorRows) || seen.overlaps(kCounterCorner))
+          << variant.name << ": " << piece->kind() << " at " << piece->x << ", " << piece->y;
+    }
   }
 }
 
