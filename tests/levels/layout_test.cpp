@@ -77,7 +77,7 @@ constexpr Rect kNarratorRows{0, 0, kScreenWidth, 64};
 constexpr Rect kCounterCorner{0, 618, 160, kScreenHeight};
 
 /// Rooms whose start still stands behind the counters, until it is moved.
-constexpr std::array kStartsBehindTheCounters{std::string_view("r_boss5"), std::string_view("r_easteregg2")};
+constexpr std::array kStartsBehindTheCounters{std::string_view("r_boss5")};
 
 /// What a player has to see to find his way. An unseen piece cannot be hidden.
 bool neededInSight(const Game& game, const Instance& piece) {
