@@ -15,6 +15,8 @@ class DiskFiles final : public Files {
   std::optional<std::string> read(std::string_view path) const override;
   std::vector<std::string> list(std::string_view folder) const override;
   bool write(std::string_view path, std::string_view bytes) override;
+  bool writeTogether(std::string_view folder,
+                     const std::vector<std::pair<std::string, std::string>>& namedBytes) override;
   bool makeFolder(std::string_view path) override;
   bool remove(std::string_view path) override;
   bool removeFolder(std::string_view path) override;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zephlin {
@@ -22,6 +23,10 @@ class Files {
 
   /// Replaces the file, making its folders as needed. Whatever happens, the old file or the new one is left whole.
   virtual bool write(std::string_view path, std::string_view bytes) = 0;
+  /// Replaces files of one folder, named within it, together, making the folder as needed. Whatever happens, the
+  /// folder is left with all of the old files or all of the new ones, and whatever else it holds stays.
+  virtual bool writeTogether(std::string_view folder,
+                             const std::vector<std::pair<std::string, std::string>>& namedBytes) = 0;
   /// Makes the folder and its parents; true when it is there afterwards.
   virtual bool makeFolder(std::string_view path) = 0;
   /// True when a file was removed.

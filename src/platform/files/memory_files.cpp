@@ -46,6 +46,17 @@ bool MemoryFiles::write(std::string_view path, std::string_view bytes) {
   return true;
 }
 
+bool MemoryFiles::writeTogether(std::string_view folder,
+                                const std::vector<std::pair<std::string, std::string>>& namedBytes) {
+  const auto name = confinedPath(folder);
+  if (!name || full_ || !makeFolder(*name)) return false;
+  const std::string prefix = name->empty() ? "" : *name + '/';
+  for (const auto& [file, bytes] : namedBytes)
+    if (file.empty() || file.find('/') != std::string::npos || folders_.contains(prefix + file)) return false;
+  for (const auto& [file, bytes] : namedBytes) files_[prefix + file] = bytes;
+  return true;
+}
+
 bool MemoryFiles::makeFolder(std::string_view path) {
   const auto name = confinedPath(path);
   if (!name || files_.contains(*name)) return false;
