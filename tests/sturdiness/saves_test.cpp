@@ -13,6 +13,7 @@
 #include "core/saves/tables.h"
 #include "platform/files/disk_files.h"
 #include "platform/files/memory_files.h"
+#include "sturdiness/child_process.h"
 #include "sturdiness/monkey.h"
 #include "support/mangler.h"
 #include "support/printers.h"
@@ -125,19 +126,6 @@ INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedSave, testing::ValuesIn(kSaveFiles),
 
 class SavingToDisk : public testing::Test {
  protected:
-  /// Runs `work` in a process of its own, which ends with its result.
-  static pid_t inChild(const std::function<bool()>& work) noexcept {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(work() ? EXIT_SUCCESS : EXIT_FAILURE);
-    return child;
-  }
-
-  static int statusOf(pid_t child) {
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return status;
-  }
-
   TempFolder home;
   Harness run{std::make_shared<DiskFiles>(home.path())};
 };
