@@ -208,13 +208,13 @@ bool validLevelName(std::string_view name) {
 std::string levelFolderPath(std::string_view name) { return fmt::format("{}/{}", kLevelsFolder, name); }
 
 std::optional<LevelRecord> readLevelRecord(const Files& files, const Kinds& kinds, const RecordPlace& place) {
+  // Sizes are looked at first, so that a huge file is never read in.
+  const auto headerSize = files.size(place.header()), listSize = files.size(place.objects());
+  if (headerSize > kLargestHeader || listSize > kLargestObjectList) return std::nullopt;
   LevelRecord record;
-  if (const auto text = files.read(place.header())) {
-    if (text->size() > kLargestHeader) return std::nullopt;
+  if (const auto text = headerSize ? files.read(place.header()) : std::nullopt)
     record.header = parseHeader(Ini::parse(*text));
-  }
-  if (const auto text = files.read(place.objects())) {
-    if (text->size() > kLargestObjectList) return std::nullopt;
+  if (const auto text = listSize ? files.read(place.objects()) : std::nullopt) {
     record.objects = parseObjectList(*text, kinds);
     if (!record.objects) return std::nullopt;
   }

@@ -110,6 +110,12 @@ std::optional<std::string> DiskFiles::read(std::string_view path) const {
   return file ? readAll(file) : std::nullopt;
 }
 
+std::optional<std::uintmax_t> DiskFiles::size(std::string_view path) const {
+  std::error_code error;
+  const std::uintmax_t bytes = exists(path) ? fs::file_size(locate(path), error) : 0;
+  return exists(path) && !error ? std::optional(bytes) : std::nullopt;
+}
+
 std::vector<std::string> DiskFiles::list(std::string_view folder) const {
   std::vector<std::string> names;
   std::error_code error;

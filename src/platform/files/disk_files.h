@@ -13,6 +13,7 @@ class DiskFiles final : public Files {
   bool exists(std::string_view path) const override;
   bool folderExists(std::string_view path) const override;
   std::optional<std::string> read(std::string_view path) const override;
+  std::optional<std::uintmax_t> size(std::string_view path) const override;
   std::vector<std::string> list(std::string_view folder) const override;
   bool write(std::string_view path, std::string_view bytes) override;
   bool writeTogether(std::string_view folder,

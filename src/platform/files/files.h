@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ class Files {
   virtual bool exists(std::string_view path) const = 0;
   virtual bool folderExists(std::string_view path) const = 0;
   virtual std::optional<std::string> read(std::string_view path) const = 0;
+  /// In bytes; nothing when the file is not there.
+  virtual std::optional<std::uintmax_t> size(std::string_view path) const = 0;
   /// The names of a folder's files and folders, sorted. "" is the writable folder itself.
   virtual std::vector<std::string> list(std::string_view folder) const = 0;
 

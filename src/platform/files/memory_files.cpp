@@ -27,6 +27,11 @@ std::optional<std::string> MemoryFiles::read(std::string_view path) const {
   return files_.at(*confinedPath(path));
 }
 
+std::optional<std::uintmax_t> MemoryFiles::size(std::string_view path) const {
+  if (!exists(path)) return std::nullopt;
+  return files_.at(*confinedPath(path)).size();
+}
+
 std::vector<std::string> MemoryFiles::list(std::string_view folder) const {
   const auto parent = confinedPath(folder);
   std::vector<std::string> names;
