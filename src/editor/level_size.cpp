@@ -53,7 +53,7 @@ class ResizeDialog : public Instance {
   }
 
   void drawOverlayEnd(Game& game) override {
-    constexpr double kPreviewScale = 2;
+    constexpr double kPreviewScale = 3.5;
     Canvas& canvas = game.draw;
     canvas.color = c_black;
     canvas.alpha = 0.5;
@@ -61,29 +61,29 @@ class ResizeDialog : public Instance {
     canvas.alpha = 1;
     useFont(canvas, fnt_gamemode, HAlign::center);
     canvas.color = c_white;
-    canvas.text(512, 60, "Resize your level!");
+    canvas.text(512, 70, "Resize your level!");
     useFont(canvas, fnt_death, HAlign::center);
-    canvas.text(512, 130, "Resize your level so you can make them big!");
+    canvas.text(512, 132, "Resize your level so you can make them big!");
     if (width_ < oldWidth_ || height_ < oldHeight_) {
       canvas.color = c_red;
-      canvas.text(512, 170, "WARNING: Things outside the level won't be,\nreachable anymore. Resize with caution!");
+      canvas.text(512, 160, "WARNING: Things outside the level won't be,\nreachable anymore. Resize with caution!");
       canvas.color = c_white;
     }
     useFont(canvas, fnt_gamemode, HAlign::center);
-    canvas.text(512, 240, fmt::format("Level Size: \n{}x{} Blocks", width_, height_));
+    canvas.text(512, 205, fmt::format("Level Size: \n{}x{} Blocks", width_, height_));
     const auto preview = [&](int w, int h, Color color) {
       const double across = w * kPreviewScale, down = h * kPreviewScale;
-      game.draw.sprite(s_leveleditorresizeblock, 0, 512 - across / 2, 470 - down / 2,
+      game.draw.sprite(s_leveleditorresizeblock, 0, 512 - across / 2, 500 - down / 2,
                        {.xscale = across, .yscale = down, .blend = color});
     };
     preview(oldWidth_, oldHeight_, c_gray);
     preview(width_, height_, c_red);
-    useFont(canvas, fnt_gamemode, HAlign::center);
-    canvas.text(512, 600, "You can press ENTER to change\nPress ESC to leave!");
+    useFont(canvas, fnt_death, HAlign::center);
+    canvas.text(512, 680, "You can press ENTER to change\nPress ESC to leave!");
     if (game.editor.levelname.empty()) {
       useFont(canvas, fnt_death, HAlign::center);
       canvas.color = c_yellow;
-      canvas.text(512, 720, "You need to give your level a name before proceeding!",
+      canvas.text(512, 728, "You need to give your level a name before proceeding!",
                   {.xscale = 1 + pulse_, .yscale = 1 + pulse_});
       canvas.color = c_white;
     }
