@@ -18,6 +18,14 @@ ZEPHLIN_NAME(Sprite, s_medals);
 constexpr double kLongestDiamondTime = 999;
 constexpr Vec2 kSetTimerCorner{397, 420};
 
+/// With at most two decimals, and none that are trailing zeros.
+std::string shortNumber(double value) {
+  std::string text = fmt::format("{:.2f}", value);
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
 /// Opens the dialog that sets the diamond-medal time.
 class DiamondTimeButton : public PageButton {
  public:
@@ -85,7 +93,7 @@ class DiamondTimeDialog : public Instance {
     if (played != 0)
       canvas.text(512, 320,
                   fmt::format("Your Level Time: {}\n(If you want this reset, just return to playmode again)",
-                              numberText(played)));
+                              shortNumber(played)));
     else
       canvas.text(512, 320,
                   "Beat the level legitimately to know your level time\n(Which might help you with your diamond "
@@ -110,8 +118,7 @@ class DiamondTimeDialog : public Instance {
       const double x = kLeft + kStride * i;
       canvas.sprite(s_medals, kBounds[i].frame, x, 160, {.xscale = kMedalScale, .yscale = kMedalScale});
       canvas.color = i == 0 ? c_yellow : c_white;
-      const double bound = std::round(game.editor.LEDiamondMedalTime * kBounds[i].factor * 100) / 100;
-      canvas.text(x + 40, 170, numberText(bound) + "s");
+      canvas.text(x + 40, 170, shortNumber(game.editor.LEDiamondMedalTime * kBounds[i].factor) + "s");
     }
     canvas.color = c_white;
   }
