@@ -72,6 +72,7 @@ class LeavePrompt : public YesNoPrompt {
     game.gotoRoom(r_mainmenu);
     restoreScreenSize(game);
     game.editor.LES = 0;
+    game.editor.writingmode = false;
   }
 };
 

@@ -261,6 +261,12 @@ TEST_F(RecordTest, TheLevelTextTakesTwoHundredAndFiftySixCharactersAndShowsItsTa
   run.game.input.typed = "more";
   run.tap('M');
   EXPECT_EQ(run.game.editor.leveleditorstring.size(), 308u);
+
+  run.tap(vk_escape);
+  run.tap('Y');
+  run.wait(2);
+  EXPECT_EQ(run.game.room(), r_mainmenu);
+  EXPECT_FALSE(run.game.editor.writingmode) << "typing ends with the editor";
 }
 
 TEST_F(RecordTest, DiamondTimeMovesByTheArrowsWithinItsRange) {
