@@ -5,6 +5,7 @@
 #include "core/ui/prompt.h"
 #include "editor/names.h"
 #include "editor/parts.h"
+#include "editor/record.h"
 #include "menus/screens.h"
 #include "platform/online/presence.h"
 
@@ -21,18 +22,8 @@ void restoreScreenSize(Game& game) {
 /// A fresh, unnamed level of one screen.
 void resetEditor(Game& game) {
   EditorState& editor = game.editor;
-  editor.levelname.clear();
-  editor.previoustext.clear();
-  editor.leveleditorstring.clear();
-  editor.LEBuild = BuildPage::elements;
-  editor.naminglevel = false;
+  clearLevelFields(game);
   editor.LEVerified = false;
-  editor.defaultcolorLE = ColorCode::red;
-  editor.LEMode = EditorMode::build;
-  game.run.color = ColorCode::red;
-  editor.LEBackground = Scenery::none;
-  editor.LEStarRotation = 0;
-  editor.LEbuttonpage = 1;
   editor.LEDiamondMedalTime = 35;
   editor.leveleditorversion = 1;
   editor.LELevelWidthBlocks = kScreenWidthBlocks;

@@ -168,6 +168,11 @@ void resetLevel(Game& game, bool toScreenSize) {
   }
   game.restartRoom();
   game.input.typed.clear();
+  clearLevelFields(game);
+}
+
+void clearLevelFields(Game& game) {
+  EditorState& editor = game.editor;
   editor.levelname.clear();
   editor.previoustext.clear();
   editor.leveleditorstring.clear();

@@ -28,6 +28,9 @@ void scr_loadleveleditor(Game& game, const std::string& folder, const LevelRecor
 /// Rebuilds the editor room around a decoded level: sizes the room, restarts it, and loads the level into it.
 void reloadLevel(Game& game, const std::string& folder, LevelRecord record);
 
+/// The fields of an empty, unnamed level in Build Mode. Its size in blocks, diamond time and format version stay.
+void clearLevelFields(Game& game);
+
 /// An empty level of the editor's room as it stands. Its size in blocks stays unless `toScreenSize`.
 void resetLevel(Game& game, bool toScreenSize);
 

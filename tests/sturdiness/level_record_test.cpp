@@ -45,25 +45,18 @@ TEST(SavingALevel, KilledAgainAndAgainLeavesTheOldRecordOrTheNewOne) {
   }
   ASSERT_NE(levels[0], levels[1]);
 
-  Random dice;
-  for (int kill = 0; kill < kKills; ++kill) {
-    const pid_t child = inChild([&] {
-      std::raise(SIGSTOP);
-      for (int round = 0;; ++round) {
+  killAgainAndAgain(
+      kKills,
+      [&](int round) {
         build(run.game, round % 2);
         scr_saveleveleditor(run.game);
-      }
-      return false;
-    });
-    ::waitpid(child, nullptr, WUNTRACED);
-    ::kill(child, SIGCONT);
-    ::usleep(dice.whole(0, 30'000));
-    ::kill(child, SIGKILL);
-    ASSERT_EQ(WTERMSIG(statusOf(child)), SIGKILL);
-    ASSERT_THAT(recordIn(*run.files), testing::AnyOf(levels[0], levels[1])) << "after kill " << kill;
-    ASSERT_EQ(run.files->read("LevelEditor Files/Kept/thumb.jpg"), "a picture");
-    ASSERT_EQ(run.files->list("LevelEditor Files"), std::vector<std::string>{"Kept"});
-  }
+      },
+      [&](int kill) {
+        ASSERT_THAT(recordIn(*run.files), testing::AnyOf(levels[0], levels[1])) << "after kill " << kill;
+        ASSERT_EQ(run.files->read("LevelEditor Files/Kept/thumb.jpg"), "a picture");
+        ASSERT_EQ(run.files->list("LevelEditor Files"), std::vector<std::string>{"Kept"});
+      });
+  ASSERT_FALSE(HasFatalFailure());
 
   // What the killed games were making is cleared away by the next save.
   ASSERT_TRUE(scr_saveleveleditor(run.game));

@@ -133,24 +133,16 @@ class SavingToDisk : public testing::Test {
 TEST_F(SavingToDisk, KilledAgainAndAgainLeavesEveryFileWhole) {
   constexpr int kKills = 40;
   const Saves one = playAndSave(run, 1), other = playAndSave(run, 2);
-  Random dice;
-  for (int kill = 0; kill < kKills; ++kill) {
-    const pid_t child = inChild([&] {
-      std::raise(SIGSTOP);
-      for (int round = 0;; ++round) {
+  killAgainAndAgain(
+      kKills,
+      [&](int round) {
         progress(run.game, 1 + round % 2);
         saveEverything(run.game);
-      }
-      return false;
-    });
-    ::waitpid(child, nullptr, WUNTRACED);
-    ::kill(child, SIGCONT);
-    ::usleep(dice.whole(0, 30'000));
-    ::kill(child, SIGKILL);
-    ASSERT_EQ(WTERMSIG(statusOf(child)), SIGKILL);
-    for (const auto& [path, text] : savesIn(*run.files))
-      ASSERT_THAT(text, testing::AnyOf(one.at(path), other.at(path))) << path;
-  }
+      },
+      [&](int) {
+        for (const auto& [path, text] : savesIn(*run.files))
+          ASSERT_THAT(text, testing::AnyOf(one.at(path), other.at(path))) << path;
+      });
   Harness(run.files).boot();
 }
 
