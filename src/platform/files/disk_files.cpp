@@ -69,10 +69,13 @@ bool linkContents(const fs::path& from, const fs::path& to,
   return !error;
 }
 
+enum class Swap { done, failed, unsupported };
+
 /// Puts the folder `staging` in the place of `target` in one step, leaving the old one at `staging`.
-bool swapIn(const fs::path& staging, const fs::path& target) {
-  if (::renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) return true;
-  return errno == ENOENT && std::rename(staging.c_str(), target.c_str()) == 0;
+Swap swapIn(const fs::path& staging, const fs::path& target) {
+  if (::renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) return Swap::done;
+  if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) return Swap::unsupported;
+  return errno == ENOENT && std::rename(staging.c_str(), target.c_str()) == 0 ? Swap::done : Swap::failed;
 }
 
 std::optional<std::string> readAll(const Descriptor& file) {
@@ -157,9 +160,14 @@ bool DiskFiles::writeTogether(std::string_view folder,
   if (!fs::create_directory(staging, error)) return false;
   bool done = !fs::is_directory(target, error) || linkContents(target, staging, namedBytes);
   for (const auto& [name, bytes] : namedBytes) done = done && writeSynced(staging / name, bytes);
-  done = done && syncFolder(staging) && swapIn(staging, target) && syncFolder(target.parent_path());
+  const Swap swap = done && syncFolder(staging) ? swapIn(staging, target) : Swap::failed;
   fs::remove_all(staging, error);
-  return done;
+  if (swap == Swap::unsupported) {
+    // A file system that cannot swap folders still gets each file whole, though not all of them together.
+    return std::ranges::all_of(
+        namedBytes, [&](const auto& file) { return write(std::string(folder) + '/' + file.first, file.second); });
+  }
+  return swap == Swap::done && syncFolder(target.parent_path());
 }
 
 bool DiskFiles::makeFolder(std::string_view path) {

@@ -27,7 +27,8 @@ class Files {
   /// Replaces the file, making its folders as needed. Whatever happens, the old file or the new one is left whole.
   virtual bool write(std::string_view path, std::string_view bytes) = 0;
   /// Replaces files of one folder, named within it, together, making the folder as needed. Whatever happens, the
-  /// folder is left with all of the old files or all of the new ones, and whatever else it holds stays.
+  /// folder is left with all of the old files or all of the new ones, and whatever else it holds stays. (On a file
+  /// system that cannot swap two folders in one step, each file is still replaced whole.)
   virtual bool writeTogether(std::string_view folder,
                              const std::vector<std::pair<std::string, std::string>>& namedBytes) = 0;
   /// Makes the folder and its parents; true when it is there afterwards.
