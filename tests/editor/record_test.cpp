@@ -92,6 +92,13 @@ TEST_F(RecordTest, SaveWritesBothFilesAndGrantsOnlyWhenItSucceeds) {
   const auto record = readLevelRecord(*run.files, run.game.kinds(), levelFolder("Tower")).value();
   EXPECT_EQ(record.header->text, "Mind the gap");
   EXPECT_EQ(record.objects->size(), static_cast<std::size_t>(run.game.count(o_leveleditorloadplacement)));
+
+  for (int cell = 0; cell < 300; ++cell) run.game.create(o_lava, 0, 64 + cell);
+  save();
+  EXPECT_FALSE(run.game.steam().GetAchievement("SUPER_DETAILED_LEVEL")) << "lava does not count";
+  for (int cell = 0; cell < 302; ++cell) run.game.create(o_spike, 32.0 * (cell % 32), 96 + 32.0 * (cell / 32));
+  save();
+  EXPECT_TRUE(run.game.steam().GetAchievement("SUPER_DETAILED_LEVEL"));
 }
 
 TEST_F(RecordTest, LoadingOpensTheLevelAtItsSizeInPlayMode) {
