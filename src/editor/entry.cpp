@@ -78,15 +78,13 @@ class StatusBanner : public Instance {
 
   void create(Game&) override { top_ = kScreenHeight; }
 
+  /// It holds for 20 frames from its creation, at any rate, and then fades.
   void step(Game& game) override {
-    constexpr double kRest = 600, kRise = 0.2, kHold = 20, kFade = 0.05;
-    if (held_ < kHold) {
-      ease(top_, kRest, kRise * game.fpsfactor());
-      if (top_ - kRest < 1) held_ += game.fpsfactor();
-      return;
-    }
+    constexpr double kRest = 600, kRise = 0.2, kFade = 0.03;
+    ease(top_, kRest, kRise * game.fpsfactor());
+    if (--hold_ >= 1) return;
     image_alpha -= kFade * game.fpsfactor();
-    if (image_alpha <= 0) game.destroy(*this);
+    if (image_alpha < 0) game.destroy(*this);
   }
 
   void drawOverlay(Game& game) override {
@@ -95,7 +93,7 @@ class StatusBanner : public Instance {
 
  private:
   double top_ = kScreenHeight;
-  double held_ = 0;
+  int hold_ = 20;
 };
 
 }  // namespace

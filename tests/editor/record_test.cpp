@@ -99,6 +99,12 @@ TEST_F(RecordTest, SaveWritesBothFilesAndGrantsOnlyWhenItSucceeds) {
   for (int cell = 0; cell < 302; ++cell) run.game.create(o_spike, 32.0 * (cell % 32), 96 + 32.0 * (cell / 32));
   save();
   EXPECT_TRUE(run.game.steam().GetAchievement("SUPER_DETAILED_LEVEL"));
+
+  // The banner holds for 20 frames and then fades for 34.
+  run.wait(45);
+  EXPECT_EQ(run.game.count(o_savedandloaded), 1);
+  run.wait(10);
+  EXPECT_FALSE(run.game.exists(o_savedandloaded));
 }
 
 TEST_F(RecordTest, LoadingOpensTheLevelAtItsSizeInPlayMode) {
