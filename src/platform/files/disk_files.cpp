@@ -57,13 +57,14 @@ bool syncFolder(const fs::path& folder) {
 /// Links what `from` holds into `to`, apart from the files named in `leftOut`; copies where links cannot be made.
 bool linkContents(const fs::path& from, const fs::path& to,
                   const std::vector<std::pair<std::string, std::string>>& leftOut) {
+  constexpr auto kAlong = fs::copy_options::recursive | fs::copy_options::copy_symlinks;
   std::error_code error;
   for (fs::directory_iterator entry(from, error), end; !error && entry != end; entry.increment(error)) {
     const std::string name = entry->path().filename();
     if (std::ranges::find(leftOut, name, &std::pair<std::string, std::string>::first) != leftOut.end()) continue;
     std::error_code linking, copying;
-    fs::copy(entry->path(), to / name, fs::copy_options::recursive | fs::copy_options::create_hard_links, linking);
-    if (linking) fs::copy(entry->path(), to / name, fs::copy_options::recursive, copying);
+    fs::copy(entry->path(), to / name, kAlong | fs::copy_options::create_hard_links, linking);
+    if (linking) fs::copy(entry->path(), to / name, kAlong | fs::copy_options::overwrite_existing, copying);
     if (copying) return false;
   }
   return !error;
