@@ -45,3 +45,13 @@ void operator delete(void* pointer) noexcept { zephlin::give(pointer); }
 void operator delete[](void* pointer) noexcept { zephlin::give(pointer); }
 void operator delete(void* pointer, std::size_t) noexcept { zephlin::give(pointer); }
 void operator delete[](void* pointer, std::size_t) noexcept { zephlin::give(pointer); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return zephlin::take(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& nothrow) noexcept { return operator new(size, nothrow); }
+void operator delete(void* pointer, const std::nothrow_t&) noexcept { zephlin::give(pointer); }
+void operator delete[](void* pointer, const std::nothrow_t&) noexcept { zephlin::give(pointer); }
