@@ -26,11 +26,21 @@ std::size_t charactersOf(std::string_view text) {
   return static_cast<std::size_t>(std::ranges::count_if(text, startsCharacter));
 }
 
-void shadeScreen(Canvas& canvas) {
+/// Over the darkened screen: the question, the name typed so far in the colour that judges it, and how to finish.
+/// Leaves the medium font chosen, for a warning under the name.
+void drawNameDialog(Canvas& canvas, std::string_view question, const std::string& text, Color judged) {
   canvas.color = c_black;
   canvas.alpha = kShade;
   canvas.rectangle({0, 0, kScreenWidth, kScreenHeight});
   canvas.alpha = 1;
+  useFont(canvas, fnt_gamemode, HAlign::center);
+  canvas.color = c_white;
+  canvas.text(512, 200, question);
+  canvas.color = judged;
+  canvas.text(512, 300, text);
+  canvas.color = c_white;
+  canvas.text(512, 520, kClosing);
+  useFont(canvas, fnt_death, HAlign::center);
 }
 
 /// Where a level's name is typed. While one is open the editor's tools, keys and most buttons wait.
@@ -59,16 +69,8 @@ class NamingDialog : public Instance {
   void drawOverlay(Game& game) override {
     if (kind() != o_namelevelLE) return;
     Canvas& canvas = game.draw;
-    shadeScreen(canvas);
     const bool taken = folderTaken(game);
-    useFont(canvas, fnt_gamemode, HAlign::center);
-    canvas.color = c_white;
-    canvas.text(512, 200, "Name your level!");
-    canvas.color = nameable() ? (taken ? c_yellow : c_lime) : c_red;
-    canvas.text(512, 300, text);
-    canvas.color = c_white;
-    canvas.text(512, 520, kClosing);
-    useFont(canvas, fnt_death, HAlign::center);
+    drawNameDialog(canvas, "Name your level!", text, nameable() ? (taken ? c_yellow : c_lime) : c_red);
     if (!nameable()) {
       canvas.color = c_red;
       canvas.text(512, 400, "A level's name cannot begin with a dot.", {.wrap = 900});
@@ -121,17 +123,9 @@ class LoadingDialog : public NamingDialog {
  public:
   void drawOverlay(Game& game) override {
     Canvas& canvas = game.draw;
-    shadeScreen(canvas);
     const bool there = folderTaken(game);
-    useFont(canvas, fnt_gamemode, HAlign::center);
-    canvas.color = c_white;
-    canvas.text(512, 200, "What level do you want to load?");
-    canvas.color = there ? c_lime : c_red;
-    canvas.text(512, 300, text);
-    canvas.color = c_white;
-    canvas.text(512, 520, kClosing);
+    drawNameDialog(canvas, "What level do you want to load?", text, there ? c_lime : c_red);
     if (!there && !text.empty()) {
-      useFont(canvas, fnt_death, HAlign::center);
       canvas.color = c_red;
       canvas.text(512, 400, "This level doesn't exist.");
       canvas.color = c_white;
