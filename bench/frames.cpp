@@ -2,11 +2,14 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <filesystem>
 
 #include "editor/catalogue.h"
 #include "editor/names.h"
 #include "editor/placing.h"
+#include "editor/record.h"
 #include "elements/elements.h"
+#include "platform/files/disk_files.h"
 #include "solve/replay_file.h"
 #include "solve/trial.h"
 
@@ -268,6 +271,47 @@ void editorSwitch(benchmark::State& state) {
   describe(state, game);
 }
 
+/// The level of the filled editor, written to a folder on the disk and read back, by the editor's own routines.
+class StoredLevel {
+ public:
+  StoredLevel() : disk_(folder_) {
+    editor_.run.game.services.files = &disk_;
+    editor_.run.game.editor.levelname = "Filled";
+  }
+  ~StoredLevel() { std::filesystem::remove_all(folder_); }
+
+  Game& game() { return editor_.run.game; }
+
+ private:
+  static std::string madeFolder() {
+    std::string path = std::filesystem::temp_directory_path() / "zephlin-bench-XXXXXX";
+    return ::mkdtemp(path.data()) ? path : ".";
+  }
+
+  FilledEditor editor_{kLikeFilledRoom};
+  std::string folder_ = madeFolder();
+  DiskFiles disk_;
+};
+
+void levelSave(benchmark::State& state) {
+  StoredLevel level;
+  for (auto _ : state)
+    if (!scr_saveleveleditor(level.game())) state.SkipWithError("the level was not saved");
+  state.counters["objects"] = level.game().count(o_leveleditorloadplacement);
+}
+
+void levelLoad(benchmark::State& state) {
+  StoredLevel level;
+  Game& game = level.game();
+  if (!scr_saveleveleditor(game)) return state.SkipWithError("the level was not saved");
+  for (auto _ : state) {
+    const auto record = readEditorLevel(game, "Filled");
+    if (!record) return state.SkipWithError("the level was not read");
+    scr_loadleveleditor(game, "Filled", *record);
+  }
+  state.counters["objects"] = game.count(o_leveleditorloadplacement);
+}
+
 /// Not a time: the most calls that any story room takes halfway through, in either look.
 void drawCalls(benchmark::State& state) {
   constexpr RenderOptions kThumbnail{128, 96};
@@ -300,6 +344,8 @@ void addBenchmarks() {
     benchmark::RegisterBenchmark(("EditorFrame/everykind" + mode).c_str(), editorFrame, playing, kEveryEntry);
   }
   benchmark::RegisterBenchmark("EditorSwitch", editorSwitch)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("LevelSave", levelSave)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("LevelLoad", levelLoad)->Unit(benchmark::kMillisecond);
   addHalfway("Restart", restart);
   addHalfway("Copy", copy);
   benchmark::RegisterBenchmark("DrawCalls", drawCalls)->Iterations(1)->Repetitions(1);

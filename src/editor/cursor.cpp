@@ -6,6 +6,7 @@
 #include "editor/names.h"
 #include "editor/parts.h"
 #include "editor/placing.h"
+#include "editor/record_names.h"
 
 namespace zephlin {
 namespace {
@@ -249,6 +250,7 @@ class PlacingCursor : public Instance {
     if (game.input.pressed('E')) placeDoor(game);
     if (game.input.pressed('K')) placeKey(game);
     if (game.input.pressed('I') && !itemMenuOpen(game)) game.create(o_itemmenuLE);
+    if (game.input.pressed('R')) game.ensure(o_leveleditorresetask);
   }
 
   void placeDoor(Game& game) {

@@ -13,6 +13,11 @@ void addEditor(GameContent& content) {
   addLiquidTool(content.kinds);
   addEditorTutorial(content);
   addSceneryButtons(content.kinds);
+  addRecordButtons(content.kinds);
+  addRecordDialogs(content.kinds);
+  addLevelMusicAndText(content.kinds);
+  addLevelSize(content.kinds);
+  addDiamondTimeAndThumbnail(content.kinds);
 }
 
 }  // namespace zephlin

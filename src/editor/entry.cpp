@@ -5,6 +5,7 @@
 #include "core/ui/prompt.h"
 #include "editor/names.h"
 #include "editor/parts.h"
+#include "editor/record.h"
 #include "menus/screens.h"
 #include "platform/online/presence.h"
 
@@ -21,18 +22,8 @@ void restoreScreenSize(Game& game) {
 /// A fresh, unnamed level of one screen.
 void resetEditor(Game& game) {
   EditorState& editor = game.editor;
-  editor.levelname.clear();
-  editor.previoustext.clear();
-  editor.leveleditorstring.clear();
-  editor.LEBuild = BuildPage::elements;
-  editor.naminglevel = false;
+  clearLevelFields(game);
   editor.LEVerified = false;
-  editor.defaultcolorLE = ColorCode::red;
-  editor.LEMode = EditorMode::build;
-  game.run.color = ColorCode::red;
-  editor.LEBackground = Scenery::none;
-  editor.LEStarRotation = 0;
-  editor.LEbuttonpage = 1;
   editor.LEDiamondMedalTime = 35;
   editor.leveleditorversion = 1;
   editor.LELevelWidthBlocks = kScreenWidthBlocks;
@@ -72,6 +63,7 @@ class LeavePrompt : public YesNoPrompt {
     game.gotoRoom(r_mainmenu);
     restoreScreenSize(game);
     game.editor.LES = 0;
+    game.editor.writingmode = false;
   }
 };
 
@@ -86,15 +78,13 @@ class StatusBanner : public Instance {
 
   void create(Game&) override { top_ = kScreenHeight; }
 
+  /// It holds for 20 frames from its creation, at any rate, and then fades.
   void step(Game& game) override {
-    constexpr double kRest = 600, kRise = 0.2, kHold = 20, kFade = 0.05;
-    if (held_ < kHold) {
-      ease(top_, kRest, kRise * game.fpsfactor());
-      if (top_ - kRest < 1) held_ += game.fpsfactor();
-      return;
-    }
+    constexpr double kRest = 600, kRise = 0.2, kFade = 0.03;
+    ease(top_, kRest, kRise * game.fpsfactor());
+    if (--hold_ >= 1) return;
     image_alpha -= kFade * game.fpsfactor();
-    if (image_alpha <= 0) game.destroy(*this);
+    if (image_alpha < 0) game.destroy(*this);
   }
 
   void drawOverlay(Game& game) override {
@@ -103,7 +93,7 @@ class StatusBanner : public Instance {
 
  private:
   double top_ = kScreenHeight;
-  double held_ = 0;
+  int hold_ = 20;
 };
 
 }  // namespace

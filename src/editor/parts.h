@@ -14,6 +14,11 @@ void addMarkers(Kinds& kinds);
 void addLiquidTool(Kinds& kinds);
 void addEditorTutorial(GameContent& content);
 void addSceneryButtons(Kinds& kinds);
+void addRecordButtons(Kinds& kinds);
+void addRecordDialogs(Kinds& kinds);
+void addLevelMusicAndText(Kinds& kinds);
+void addLevelSize(Kinds& kinds);
+void addDiamondTimeAndThumbnail(Kinds& kinds);
 
 /// The band under the view's top edge that the toolbar covers, where nothing is placed.
 inline constexpr double kToolbarHeight = 64;

@@ -88,7 +88,7 @@ TEST(EditorLiquids, ACornerIsRefusedOnTheToolbarInsideALiquidOrInLineWithTheFirs
   run.put({100, 300});
   run.put({300, 400});
   run.choosePage(BuildPage::liquids);
-  for (Vec2 refused : {Vec2{500, 40}, {200, 350}}) run.put(refused);
+  for (Vec2 refused : {Vec2{640, 40}, {200, 350}}) run.put(refused);
   run.put({500, 200});
   for (Vec2 refused : {Vec2{500, 500}, {700, 200}, {250, 380}}) run.put(refused);
   EXPECT_EQ(run.game.count(o_allliquids), 1);

@@ -13,6 +13,7 @@
 #include "core/saves/tables.h"
 #include "platform/files/disk_files.h"
 #include "platform/files/memory_files.h"
+#include "sturdiness/child_process.h"
 #include "sturdiness/monkey.h"
 #include "support/mangler.h"
 #include "support/printers.h"
@@ -125,19 +126,6 @@ INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedSave, testing::ValuesIn(kSaveFiles),
 
 class SavingToDisk : public testing::Test {
  protected:
-  /// Runs `work` in a process of its own, which ends with its result.
-  static pid_t inChild(const std::function<bool()>& work) noexcept {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(work() ? EXIT_SUCCESS : EXIT_FAILURE);
-    return child;
-  }
-
-  static int statusOf(pid_t child) {
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return status;
-  }
-
   TempFolder home;
   Harness run{std::make_shared<DiskFiles>(home.path())};
 };
@@ -145,24 +133,16 @@ class SavingToDisk : public testing::Test {
 TEST_F(SavingToDisk, KilledAgainAndAgainLeavesEveryFileWhole) {
   constexpr int kKills = 40;
   const Saves one = playAndSave(run, 1), other = playAndSave(run, 2);
-  Random dice;
-  for (int kill = 0; kill < kKills; ++kill) {
-    const pid_t child = inChild([&] {
-      std::raise(SIGSTOP);
-      for (int round = 0;; ++round) {
+  killAgainAndAgain(
+      kKills,
+      [&](int round) {
         progress(run.game, 1 + round % 2);
         saveEverything(run.game);
-      }
-      return false;
-    });
-    ::waitpid(child, nullptr, WUNTRACED);
-    ::kill(child, SIGCONT);
-    ::usleep(dice.whole(0, 30'000));
-    ::kill(child, SIGKILL);
-    ASSERT_EQ(WTERMSIG(statusOf(child)), SIGKILL);
-    for (const auto& [path, text] : savesIn(*run.files))
-      ASSERT_THAT(text, testing::AnyOf(one.at(path), other.at(path))) << path;
-  }
+      },
+      [&](int) {
+        for (const auto& [path, text] : savesIn(*run.files))
+          ASSERT_THAT(text, testing::AnyOf(one.at(path), other.at(path))) << path;
+      });
   Harness(run.files).boot();
 }
 

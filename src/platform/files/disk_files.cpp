@@ -44,7 +44,39 @@ bool isStalePartial(std::string_view name) {
 void removeStalePartials(const fs::path& folder) {
   std::error_code error, ignored;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
-    if (isStalePartial(entry->path().filename().native())) fs::remove(entry->path(), ignored);
+    if (isStalePartial(entry->path().filename().native())) fs::remove_all(entry->path(), ignored);
+}
+
+std::string partialName() { return std::string(kPartialPrefix) + std::to_string(::getpid()); }
+
+bool syncFolder(const fs::path& folder) {
+  const Descriptor file(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  return file && ::fsync(file.get()) == 0;
+}
+
+/// Links what `from` holds into `to`, apart from the files named in `leftOut`; copies where links cannot be made.
+bool linkContents(const fs::path& from, const fs::path& to,
+                  const std::vector<std::pair<std::string, std::string>>& leftOut) {
+  constexpr auto kAlong = fs::copy_options::recursive | fs::copy_options::copy_symlinks;
+  std::error_code error;
+  for (fs::directory_iterator entry(from, error), end; !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename();
+    if (std::ranges::find(leftOut, name, &std::pair<std::string, std::string>::first) != leftOut.end()) continue;
+    std::error_code linking, copying;
+    fs::copy(entry->path(), to / name, kAlong | fs::copy_options::create_hard_links, linking);
+    if (linking) fs::copy(entry->path(), to / name, kAlong | fs::copy_options::overwrite_existing, copying);
+    if (copying) return false;
+  }
+  return !error;
+}
+
+enum class Swap { done, failed, unsupported };
+
+/// Puts the folder `staging` in the place of `target` in one step, leaving the old one at `staging`.
+Swap swapIn(const fs::path& staging, const fs::path& target) {
+  if (::renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) return Swap::done;
+  if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) return Swap::unsupported;
+  return errno == ENOENT && std::rename(staging.c_str(), target.c_str()) == 0 ? Swap::done : Swap::failed;
 }
 
 std::optional<std::string> readAll(const Descriptor& file) {
@@ -82,6 +114,12 @@ std::optional<std::string> DiskFiles::read(std::string_view path) const {
   return file ? readAll(file) : std::nullopt;
 }
 
+std::optional<std::uintmax_t> DiskFiles::size(std::string_view path) const {
+  std::error_code error;
+  const std::uintmax_t bytes = exists(path) ? fs::file_size(locate(path), error) : 0;
+  return exists(path) && !error ? std::optional(bytes) : std::nullopt;
+}
+
 std::vector<std::string> DiskFiles::list(std::string_view folder) const {
   std::vector<std::string> names;
   std::error_code error;
@@ -101,10 +139,36 @@ bool DiskFiles::write(std::string_view path, std::string_view bytes) {
   removeStalePartials(target.parent_path());
 
   // The process id keeps two running games from writing into each other's file.
-  const fs::path partial = target.parent_path() / (std::string(kPartialPrefix) + std::to_string(::getpid()));
+  const fs::path partial = target.parent_path() / partialName();
   if (writeSynced(partial, bytes) && std::rename(partial.c_str(), target.c_str()) == 0) return true;
   fs::remove(partial, error);
   return false;
+}
+
+bool DiskFiles::writeTogether(std::string_view folder,
+                              const std::vector<std::pair<std::string, std::string>>& namedBytes) {
+  const fs::path target = locate(folder);
+  std::error_code error;
+  if (!target.has_filename() || (fs::exists(target, error) && !fs::is_directory(target, error))) return false;
+  for (const auto& [name, bytes] : namedBytes)
+    if (name.empty() || name.find('/') != std::string::npos || name.starts_with(kPartialPrefix)) return false;
+  fs::create_directories(target.parent_path(), error);
+  removeStalePartials(target.parent_path());
+
+  // The new folder is made whole beside the old one, with links to the files that stay, and then swapped in.
+  const fs::path staging = target.parent_path() / partialName();
+  fs::remove_all(staging, error);
+  if (!fs::create_directory(staging, error)) return false;
+  bool done = !fs::is_directory(target, error) || linkContents(target, staging, namedBytes);
+  for (const auto& [name, bytes] : namedBytes) done = done && writeSynced(staging / name, bytes);
+  const Swap swap = done && syncFolder(staging) ? swapIn(staging, target) : Swap::failed;
+  fs::remove_all(staging, error);
+  if (swap == Swap::unsupported) {
+    // A file system that cannot swap folders still gets each file whole, though not all of them together.
+    return std::ranges::all_of(
+        namedBytes, [&](const auto& file) { return write(std::string(folder) + '/' + file.first, file.second); });
+  }
+  return swap == Swap::done && syncFolder(target.parent_path());
 }
 
 bool DiskFiles::makeFolder(std::string_view path) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zephlin {
@@ -17,11 +19,18 @@ class Files {
   virtual bool exists(std::string_view path) const = 0;
   virtual bool folderExists(std::string_view path) const = 0;
   virtual std::optional<std::string> read(std::string_view path) const = 0;
+  /// In bytes; nothing when the file is not there.
+  virtual std::optional<std::uintmax_t> size(std::string_view path) const = 0;
   /// The names of a folder's files and folders, sorted. "" is the writable folder itself.
   virtual std::vector<std::string> list(std::string_view folder) const = 0;
 
   /// Replaces the file, making its folders as needed. Whatever happens, the old file or the new one is left whole.
   virtual bool write(std::string_view path, std::string_view bytes) = 0;
+  /// Replaces files of one folder, named within it, together, making the folder as needed. Whatever happens, the
+  /// folder is left with all of the old files or all of the new ones, and whatever else it holds stays. (On a file
+  /// system that cannot swap two folders in one step, each file is still replaced whole.)
+  virtual bool writeTogether(std::string_view folder,
+                             const std::vector<std::pair<std::string, std::string>>& namedBytes) = 0;
   /// Makes the folder and its parents; true when it is there afterwards.
   virtual bool makeFolder(std::string_view path) = 0;
   /// True when a file was removed.

@@ -27,6 +27,11 @@ std::optional<std::string> MemoryFiles::read(std::string_view path) const {
   return files_.at(*confinedPath(path));
 }
 
+std::optional<std::uintmax_t> MemoryFiles::size(std::string_view path) const {
+  if (!exists(path)) return std::nullopt;
+  return files_.at(*confinedPath(path)).size();
+}
+
 std::vector<std::string> MemoryFiles::list(std::string_view folder) const {
   const auto parent = confinedPath(folder);
   std::vector<std::string> names;
@@ -43,6 +48,17 @@ bool MemoryFiles::write(std::string_view path, std::string_view bytes) {
   const auto name = confinedPath(path);
   if (!name || full_ || folders_.contains(*name) || !makeFolder(parentOf(*name))) return false;
   files_[*name] = bytes;
+  return true;
+}
+
+bool MemoryFiles::writeTogether(std::string_view folder,
+                                const std::vector<std::pair<std::string, std::string>>& namedBytes) {
+  const auto name = confinedPath(folder);
+  if (!name || full_ || !makeFolder(*name)) return false;
+  const std::string prefix = name->empty() ? "" : *name + '/';
+  for (const auto& [file, bytes] : namedBytes)
+    if (file.empty() || file.find('/') != std::string::npos || folders_.contains(prefix + file)) return false;
+  for (const auto& [file, bytes] : namedBytes) files_[prefix + file] = bytes;
   return true;
 }
 

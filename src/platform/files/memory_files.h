@@ -13,8 +13,11 @@ class MemoryFiles final : public Files {
   bool exists(std::string_view path) const override;
   bool folderExists(std::string_view path) const override;
   std::optional<std::string> read(std::string_view path) const override;
+  std::optional<std::uintmax_t> size(std::string_view path) const override;
   std::vector<std::string> list(std::string_view folder) const override;
   bool write(std::string_view path, std::string_view bytes) override;
+  bool writeTogether(std::string_view folder,
+                     const std::vector<std::pair<std::string, std::string>>& namedBytes) override;
   bool makeFolder(std::string_view path) override;
   bool remove(std::string_view path) override;
   bool removeFolder(std::string_view path) override;

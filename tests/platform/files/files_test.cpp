@@ -53,6 +53,25 @@ TEST_P(FilesTest, KeepsFilesAndFoldersApart) {
   EXPECT_EQ(files.read("folder/file"), "x");
 }
 
+TEST_P(FilesTest, ReplacesFilesTogetherAndKeepsTheOtherFilesOfTheFolder) {
+  ASSERT_TRUE(files.writeTogether("levels/one", {{"a", "old a"}, {"b", "old b"}}));
+  ASSERT_TRUE(files.write("levels/one/thumb", "picture") && files.write("levels/one/sub/c", "c"));
+  ASSERT_TRUE(files.writeTogether("levels/one", {{"a", "new a"}, {"b", "new b"}}));
+  EXPECT_EQ(files.list("levels"), Names{"one"});
+  EXPECT_EQ(files.list("levels/one"), (Names{"a", "b", "sub", "thumb"}));
+  EXPECT_EQ(files.read("levels/one/a"), "new a");
+  EXPECT_EQ(files.read("levels/one/b"), "new b");
+  EXPECT_EQ(files.read("levels/one/thumb"), "picture");
+  EXPECT_EQ(files.read("levels/one/sub/c"), "c");
+  EXPECT_TRUE(files.write("levels/one/thumb", "another picture"));
+
+  ASSERT_TRUE(files.write("levels/file", "x"));
+  EXPECT_FALSE(files.writeTogether("levels/file", {{"a", ""}}));
+  EXPECT_FALSE(files.writeTogether("levels/one", {{"../a", ""}}));
+  EXPECT_FALSE(files.writeTogether("", {{"a", ""}}) && GetParam());
+  EXPECT_EQ(files.read("levels/one/a"), "new a");
+}
+
 TEST_P(FilesTest, CopiesFoldersButNotIntoThemselves) {
   ASSERT_TRUE(files.write("level/a", "1") && files.write("level/sub/b", "2"));
   EXPECT_TRUE(files.copyFolder("level/", "level2"));
