@@ -3,6 +3,10 @@
 
 #include <ctime>
 
+#include "editor/catalogue.h"
+#include "editor/names.h"
+#include "editor/placing.h"
+#include "elements/elements.h"
 #include "solve/replay_file.h"
 #include "solve/trial.h"
 
@@ -161,6 +165,109 @@ void filledRoom(benchmark::State& state, bool in3d) {
   countRealTime(state);
 }
 
+/// The catalogue numbers of a level like the filled room's: blocks of every colour, ice, death blocks, spikes, pass
+/// blocks, a one-way block and a ladder, and markers for colour pickups, double jumps and moving spikes.
+constexpr auto kLikeFilledRoom =
+    std::to_array({1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 57, 60, 11, 11, 14, 42, 43, 6, 8, 81, 73, 53, 49});
+constexpr int kPortalEntrance = 40, kPortalExit = 41, kFirstOneWay = 49, kLastOneWay = 52;
+
+/// The catalogue's page-1 numbers that a level may hold many of: all but the start and the two portals.
+std::vector<int> everyEntry() {
+  std::vector<int> numbers;
+  for (int number = 1; number < static_cast<int>(cataloguePage(BuildPage::elements).size()); ++number)
+    if (number != kPortalEntrance && number != kPortalExit) numbers.push_back(number);
+  return numbers;
+}
+
+/// The editor holding a level of 100 x 100 cells, filled on both build pages: every cell by turns of `mix`, and by
+/// turns of the background pieces wherever the editor takes one. The player's start and a floor for him stand in the
+/// top-left corner.
+class FilledEditor {
+ public:
+  static constexpr int kSide = 100;
+
+  explicit FilledEditor(std::span<const int> mix) {
+    run.setRate(kFastestRate);
+    run.game.settings.leveleditortutorialsettings = false;
+    run.game.editor.LELevelWidthBlocks = run.game.editor.LELevelHeightBlocks = kSide;
+    RoomLayout layout = run.game.layoutOf(r_leveleditor);
+    layout.size = {kCell * kSide, kToolbar + kCell * kSide};
+    run.game.enterRoom(run.game.defineRoom(std::move(layout)));
+    run.game.ensure(o_smoothcamera);
+    fill(mix);
+    run.wait();
+  }
+
+  void switchMode() {
+    run.click(Vec2{603, 34});
+    run.wait();
+  }
+  /// One frame, with the pointer on another cell.
+  void frame() {
+    run.move({kCell * (1 + frames_ % 30) + 5, kToolbar + kCell * (2 + frames_ / 30 % 20) + 5});
+    ++frames_;
+  }
+
+  Harness run;
+
+ private:
+  static constexpr double kToolbar = 64;
+
+  /// Page 1 first, then page 2 wherever the editor lets a background piece stand.
+  void fill(std::span<const int> mix) {
+    const std::span<const CatalogueEntry> elements = cataloguePage(BuildPage::elements);
+    const std::span<const CatalogueEntry> pieces = cataloguePage(BuildPage::background);
+    Game& game = run.game;
+    forEachCell([&](Vec2 at, std::size_t index) {
+      if (at.y < kToolbar + 2 * kCell && at.x < 3 * kCell) return;
+      const int number = mix[index % mix.size()];
+      game.create(elements[number].kind, at);
+      if (number >= kFirstOneWay && number <= kLastOneWay) game.create(o_blockcheck2, at);
+    });
+    game.create(o_playerspawner, 0, kToolbar);
+    for (int column = 0; column < 3; ++column) game.create(o_whiteblock, kCell * column, kToolbar + kCell);
+    forEachCell([&](Vec2 at, std::size_t index) {
+      if (!cellTaken(game, BuildPage::background, at)) game.create(pieces[index % pieces.size()].kind, at);
+    });
+  }
+
+  template <class Visit>
+  static void forEachCell(Visit visit) {
+    for (int row = 0; row < kSide; ++row)
+      for (int column = 0; column < kSide; ++column)
+        visit(Vec2{kCell * column, kToolbar + kCell * row}, static_cast<std::size_t>(row * kSide + column));
+  }
+
+  int frames_ = 0;
+};
+
+void editorFrame(benchmark::State& state, bool playing, std::span<const int> mix) {
+  FilledEditor editor(mix);
+  if (playing) editor.switchMode();
+  editor.run.wait(kFastestRate);
+  for (auto _ : state) editor.frame();
+  if (playing && !editor.run.game.exists(o_player)) state.SkipWithError("the player is not there");
+  describe(state, editor.run.game);
+  countRealTime(state);
+}
+
+/// The two frames of a switch: the press, and the markers' answer to it.
+void editorSwitch(benchmark::State& state) {
+  FilledEditor editor(kLikeFilledRoom);
+  editor.run.wait(kFastestRate);
+  Game& game = editor.run.game;
+  for (auto _ : state) {
+    game.input.pointer = {603, 34};
+    game.input.set(MouseButton::left, true);
+    editor.run.wait(2);
+    state.PauseTiming();
+    game.input.set(MouseButton::left, false);
+    editor.run.wait(kFastestRate / 10);
+    state.ResumeTiming();
+  }
+  describe(state, game);
+}
+
 /// Not a time: the most calls that any story room takes halfway through, in either look.
 void drawCalls(benchmark::State& state) {
   constexpr RenderOptions kThumbnail{128, 96};
@@ -186,6 +293,13 @@ void addBenchmarks() {
         ->DenseRange(50, 200, 50)
         ->Complexity(benchmark::oN);
   }
+  static const std::vector<int> kEveryEntry = everyEntry();
+  for (bool playing : {false, true}) {
+    const std::string mode = playing ? "/play" : "/build";
+    benchmark::RegisterBenchmark(("EditorFrame" + mode).c_str(), editorFrame, playing, kLikeFilledRoom);
+    benchmark::RegisterBenchmark(("EditorFrame/everykind" + mode).c_str(), editorFrame, playing, kEveryEntry);
+  }
+  benchmark::RegisterBenchmark("EditorSwitch", editorSwitch)->Unit(benchmark::kMillisecond);
   addHalfway("Restart", restart);
   addHalfway("Copy", copy);
   benchmark::RegisterBenchmark("DrawCalls", drawCalls)->Iterations(1)->Repetitions(1);

@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "core/game.h"
 #include "core/room_rules.h"
+#include "editor/editor.h"
 #include "elements/elements.h"
 #include "enemies/enemies.h"
 #include "menus/menus.h"
@@ -33,6 +34,7 @@ void addCatalogue(GameContent& content) {
   addProgression(content);
   addHardMode(content);
   addChallenges(content);
+  addEditor(content);
 }
 
 std::unique_ptr<GameContent> loadContent(const std::string& folder) {

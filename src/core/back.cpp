@@ -144,6 +144,7 @@ void backOnScreen(Game& game, const ModeFlags& mode) {
   if (room == r_endlessrunmenu) backInEndlessMenu(game);
   if (room == r_funmodemenu) leaveFunModes(game);
   if (room == r_mainmenu) game.ensure(o_quitask);
+  if (room == r_leveleditor) game.ensure(o_leveleditorleaveask);
   if (room == r_hardmodediff) {
     game.mode.hardmode = false;
     game.gotoRoom(r_gamemode);

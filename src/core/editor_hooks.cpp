@@ -13,6 +13,13 @@ ColorCode colorToolOf(int catalogueNumber) {
   return color >= ColorCode::red && color <= ColorCode::white ? color : ColorCode::none;
 }
 
+bool handEditing(const Game& game) {
+  if (!game.inEditor() || game.editor.LEMode != EditorMode::build || game.editor.LEpressSpent) return false;
+  for (Kind cover : {o_leveleditorleaveask, o_leveleditordialog, o_itemmenuLE, o_LETutorial})
+    if (game.exists(cover)) return false;
+  return true;
+}
+
 void Placeable::create(Game& game) {
   if (game.inEditor() && position() == Vec2{} && editorHooks(game).liveCopy)
     game.destroySilently(*this);
@@ -25,7 +32,7 @@ void Placeable::destroy(Game& game) {
 }
 
 void Placeable::mouseHeld(Game& game, MouseButton button) {
-  if (button != MouseButton::left || !onOwnPage(game)) return;
+  if (button != MouseButton::left || !onOwnPage(game) || !handEditing(game)) return;
   const ColorCode color = colorToolOf(game.editor.LES);
   const Kind painted = color == ColorCode::none ? Kind() : editorHooks(game).recolored[static_cast<int>(color)];
   if (painted && painted != kind()) game.change(*this, painted);

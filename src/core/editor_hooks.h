@@ -23,6 +23,10 @@ struct EditorHooks {
 /// The colour that a catalogue number paints with, if it is one of the five colour items.
 ColorCode colorToolOf(int catalogueNumber);
 
+/// Whether the left button may change what it is held on: in Build Mode, with no prompt, dialog, menu or tutorial in
+/// the way, and not with a press that one of them took.
+bool handEditing(const Game& game);
+
 /// An instance that obeys its kind's `EditorHooks`. Register it with `placeable`.
 class Placeable : public Instance {
  public:

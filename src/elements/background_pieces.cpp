@@ -77,7 +77,7 @@ class BackgroundSlope : public BackgroundPiece {
  public:
   void mousePressed(Game& game, MouseButton button) override {
     BackgroundPiece::mousePressed(game, button);
-    if (button != MouseButton::left || !onOwnPage(game)) return;
+    if (button != MouseButton::left || !onOwnPage(game) || !handEditing(game)) return;
     int& rotation = game.editor.LEBlockBackgroundRotation;
     image_index = rotation = (rotation + 1) % kOrientations;
   }

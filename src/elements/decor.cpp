@@ -187,6 +187,16 @@ class Mascot : public Instance {
 
 }  // namespace
 
+void scr_LEChangeScenery(Game& game) {
+  constexpr double kTowerStart = -230;
+  constexpr double kFirstBeamAtOnce = 1;
+  const Scenery scenery = game.editor.LEBackground;
+  if (scenery != Scenery::none && scenery != Scenery::lightBeams && scenery != Scenery::tower) return;
+  game.destroy(o_allbackgrounds);
+  if (scenery == Scenery::lightBeams) game.create<LightBeamSpawner>(o_lightbeamspawner).timer = kFirstBeamAtOnce;
+  if (scenery == Scenery::tower) game.create(o_towerbackground, kTowerStart, 0);
+}
+
 void addDecor(Kinds& kinds) {
   kinds.add<StarHeading>(o_customstarbackground).field("customdirection", &StarHeading::customdirection);
   kinds.add<Star>(o_star).persistent();

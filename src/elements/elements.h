@@ -34,6 +34,10 @@ inline void animateUnlessPaused(const Game& game, Instance& element, double rate
   element.image_speed = game.paused() ? 0 : rate;
 }
 
+/// Makes the room's scenery objects those that the level's `LEBackground` names: in the editor, in Workshop play and
+/// in the calendar's levels.
+void scr_LEChangeScenery(Game& game);
+
 inline bool building(const Game& game) { return game.inEditor() && game.editor.LEMode == EditorMode::build; }
 
 }  // namespace zephlin

@@ -185,7 +185,7 @@ void addTorches(Kinds& kinds) {
   kinds.add<Fire>(o_fire).collides(o_water, &Fire::goOut);
   placeable(kinds.add<Torch>(o_torch), {.eraseSound = snd_torch, .liveCopy = true}).collides(o_player, &Torch::touch);
   kinds.add<CarriedTorch>(o_torchLEfollow);
-  kinds.add<Fog>(o_fog).pureDraw();
+  kinds.add<Fog>(o_fog).in(o_leveleditorloadplacement).pureDraw();
   kinds.add<FogGenerator>(o_foggenerator);
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kReturnHelp = -1;
 
-bool namingLevel(const Game& game) { return game.exists(o_namelevelLE); }
+bool namingLevel(const Game& game) { return game.exists(o_leveleditordialog); }
 
 /// Steps back. On the pause screen it leaves the run instead, and serves the settings overlay while that is open.
 class ReturnButton : public MenuButton {

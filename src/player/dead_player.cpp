@@ -164,10 +164,9 @@ class Spawner : public Placeable {
       respawn(game);
   }
 
-  void mousePressed(Game& game, MouseButton button) override {
-    Placeable::mousePressed(game, button);
+  void mouseHeld(Game& game, MouseButton button) override {
     const ColorCode color = colorToolOf(game.editor.LES);
-    if (button != MouseButton::left || !onOwnPage(game) || color == ColorCode::none) return;
+    if (button != MouseButton::left || !onOwnPage(game) || !handEditing(game) || color == ColorCode::none) return;
     game.editor.defaultcolorLE = color;
     sprite_index = plainSprite(color);
   }

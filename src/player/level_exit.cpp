@@ -76,6 +76,9 @@ void finishCalendarDay(Game& game) {
                                                    date.calendarday + kDaysInMonth * (date.calendarmonth - 1)));
 }
 
+/// The banner's face that says the level was verified.
+constexpr int kVerifiedBanner = 2;
+
 /// The editor's door only looks locked, so the keys are counted here.
 void finishPlayTest(Game& game, Player& player) {
   if (game.exists(o_key)) return;
@@ -83,6 +86,7 @@ void finishPlayTest(Game& game, Player& player) {
   game.editor.LEVerified = true;
   clearPresenceTimer(game);
   for (Kind kind : {o_time, o_timecounter, o_deathcounter, o_savedandloaded}) game.destroy(kind);
+  game.create(o_savedandloaded).image_index = kVerifiedBanner;
   game.destroy(player);
 }
 

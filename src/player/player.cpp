@@ -42,6 +42,15 @@ void quietenMenus(Game& game) {
   for (Sound sound : {snd_explosionboss, m_mainmenu, m_funmodemusic}) game.audio.stop(sound);
 }
 
+/// A room's own start colour, set after his create handler has chosen red, so that it wins. A number that names no
+/// colour changes nothing.
+void setStartColor(Player& player, Game& game, const FieldValue& value) {
+  const auto code = static_cast<int>(value.number);
+  if (code != value.number || code < static_cast<int>(ColorCode::red) || code > static_cast<int>(ColorCode::white))
+    return;
+  player.changeColor(game, static_cast<ColorCode>(code));
+}
+
 }  // namespace
 
 void Player::create(Game& game) {
@@ -155,6 +164,7 @@ void addPlayer(GameContent& content) {
                     .field("vsp", &Player::vsp)
                     .field("grv", &Player::grv)
                     .field("onice", &Player::onice)
+                    .field("color", setStartColor)
                     .field("jumptestdebug", &Player::jumptestdebug);
   addPlayerTouches(player);
   content.hooks.playerWalkSpeed = [](Game& game) { return thePlayer(game)->walksp; };

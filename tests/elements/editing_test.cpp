@@ -3,28 +3,19 @@
 namespace zephlin {
 namespace {
 
-/// Stands under the pointer for as long as it exists.
-class Eraser : public Instance {
- public:
-  Eraser() { hitbox = Rect::around({}, 4); }
-  void step(Game& game) override { moveTo(game.mouse()); }
-};
-
-const GameContent& contentWithEraser() {
-  static const auto content = contentWith([](Kinds& kinds) { kinds.add<Eraser>(o_deleteblock); });
-  return *content;
-}
-
 /// The editor's room with one element in it.
 class Bench : public Level {
  public:
-  explicit Bench(Kind kind, BuildPage page = BuildPage::elements) : Level(contentWithEraser()) {
+  explicit Bench(Kind kind, BuildPage page = BuildPage::elements) {
     game.editor.LEBuild = page;
     enter(r_leveleditor, fmt::format("place {} 64 64\n", kind.text()));
   }
 
   void clickElement(MouseButton button = MouseButton::left) { click({80, 76}, button); }
+  /// The eraser lasts while the right button is held.
   void erase(Vec2 at = {80, 78}) {
+    game.input.pointer = at;
+    game.input.set(MouseButton::right, true);
     game.ensure(o_deleteblock);
     move(at);
   }
@@ -75,7 +66,7 @@ TEST(Editing, AClickWithTheRightToolChangesTheKindWithinItsFamily) {
 
 TEST(Editing, TheEraserTakesEveryStoredKindOnItsOwnPageOnly) {
   using enum BuildPage;
-  const Kinds& kinds = contentWithEraser().kinds;
+  const Kinds& kinds = sharedContent().kinds;
   for (Kind group : {o_leveleditorloadplacement, o_anyitem, o_movingplatforms})
     for (int member : kinds[kinds.indexOf(group)].members) {
       const Kind kind = kinds[member].name;
@@ -85,7 +76,9 @@ TEST(Editing, TheEraserTakesEveryStoredKindOnItsOwnPageOnly) {
       for (BuildPage page : {elements, background, liquids}) {
         Bench bench(kind, page);
         bench.erase();
-        EXPECT_EQ(bench.game.exists(kind), page != own && kind != o_doublejumpitem) << kind.text();
+        // The fog is stored with the level, but only its button takes it away.
+        const bool stays = kind == o_fog || (page != own && kind != o_doublejumpitem);
+        EXPECT_EQ(bench.game.exists(kind), stays) << kind.text();
       }
     }
 }

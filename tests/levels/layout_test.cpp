@@ -1,9 +1,11 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <map>
 
 #include "core/editor_hooks.h"
+#include "editor/names.h"
 #include "solve/trial.h"
 #include "support/printers.h"
 
@@ -34,10 +36,20 @@ const Counts kMerciful{{"r_lvl41", 2},  {"r_lvl54", 2},          {"r_lvl57", 4},
                        {"r_lvl81", 3},  {"r_lvl82", 8},          {"r_lvl85", 3},        {"r_lvl86", 5},  {"r_lvl87", 1},
                        {"r_lvl88", 2},  {"r_lvl91", 2},          {"r_lvl92", 1},        {"r_lvl93", 1},  {"r_lvl94", 1},
                        {"r_lvl99", 2},  {"r_truelvl100_p1", 14}, {"r_truelvl100_p2", 1}};
-const Counts kFaint{{"r_lvl1", 8},  {"r_lvl4", 7},  {"r_lvl6", 8},   {"r_lvl13", 4},
-                    {"r_lvl16", 2}, {"r_lvl23", 8}, {"r_lvl26", 1},  {"r_lvl33", 1},
-                    {"r_lvl37", 1}, {"r_lvl38", 1}, {"r_lvl40", 1},  {"r_lvl42", 4},
-                    {"r_lvl58", 1}, {"r_lvl85", 1}, {"r_lvl100", 4}, {"r_truelvl100_p1", 2}};
+const Counts kFaint{{"r_lvl1", 8},          {"r_lvl4", 7},  {"r_lvl6", 8},  {"r_lvl13", 4}, {"r_lvl16", 2},
+                    {"r_lvl23", 8},         {"r_lvl26", 1}, {"r_lvl33", 1}, {"r_lvl37", 1}, {"r_lvl38", 1},
+                    {"r_lvl40", 1},         {"r_lvl42", 4}, {"r_lvl58", 1}, {"r_lvl85", 1}, {"r_lvl100", 4},
+                    {"r_truelvl100_p1", 2}, {"r_djlvl9", 2}};
+
+// What the instances of the Slippery and Double Jump levels set up, in the order in which they are placed; the other
+// levels of those chains set up nothing.
+const std::map<std::string_view, std::vector<std::string>> kChallengeSetUps{
+    {"r_slipperylvl1", {"o_player: onice 1"}},
+    {"r_djlvl4", {"o_player: color 4"}},
+    {"r_djlvl8", {"o_Hspikemovingup: change 1"}},
+    {"r_djlvl9",
+     {"o_spikemovingdownup: change 1", "o_doublejumpitem: image_alpha 0", "o_doublejumpitem: image_alpha 0"}},
+};
 
 int listed(const Counts& counts, Room room) { return counts.contains(room.text()) ? counts.at(room.text()) : 0; }
 
@@ -95,6 +107,20 @@ TEST_P(Layout, CarriesItsSetUpLines) {
             listed(kFaint, room));
 }
 
+TEST_P(Layout, SetsUpAChallengeLevelsInstancesInTheirOrder) {
+  const std::string_view room = GetParam().text();
+  if (!room.starts_with("r_slipperylvl") && !room.starts_with("r_djlvl")) return;
+  std::vector<std::string> setUps;
+  for (const Placement& piece : sharedContent().rooms.layout(GetParam()).placements) {
+    if (piece.setup.empty()) continue;
+    std::string line = fmt::format("{}:", piece.kind.text());
+    for (const SetupStep& step : piece.setup) line += fmt::format(" {} {:g}", step.field, step.value.number);
+    setUps.push_back(line);
+  }
+  const auto wanted = kChallengeSetUps.find(room);
+  EXPECT_EQ(setUps, wanted == kChallengeSetUps.end() ? std::vector<std::string>() : wanted->second);
+}
+
 TEST_P(Layout, IsNotWonByHoldingOneDirection) {
   const Room room = GetParam();
   if (!isLevel(room) || room.isAnyOf(r_lvl1, Room("r_lvl2"))) return;
@@ -121,7 +147,9 @@ TEST(TheStory, ShowsEveryElementThatCanBePlaced) {
   for (int index = 0; index < kinds.size(); ++index) {
     const Kind kind = kinds[index].name;
     const bool onlyMadeInPlay = kind.isAnyOf(o_goldenspike, o_weirdspike, o_lockeddoor, o_playerspawner);
-    if (!kinds.traits<EditorHooks>(kind) || onlyMadeInPlay) continue;
+    // The editor's own markers stand for elements that the story places as they are.
+    const bool editorsOwn = kind.text().ends_with("LE") || kind == o_blockcheck2;
+    if (!kinds.traits<EditorHooks>(kind) || onlyMadeInPlay || editorsOwn) continue;
     EXPECT_TRUE(std::ranges::any_of(rooms, [kind](Room room) { return countKind(room, kind) > 0; })) << kind;
   }
 }

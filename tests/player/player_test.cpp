@@ -163,6 +163,21 @@ TEST(ContactRules, AColourChangeGivesNineFramesOfGrace) {
   EXPECT_FALSE(run.alive());
 }
 
+TEST(ContactRules, ARoomsStartColourOutlastsHisOwnChoice) {
+  for (const auto& [setting, color] : {std::pair{"4", ColorCode::white},
+                                       {"2", ColorCode::green},
+                                       {"7", ColorCode::red},
+                                       {"-1", ColorCode::red},
+                                       {"1.5", ColorCode::red}}) {
+    Scene run("p...\nWWWW\n", std::string("p = o_player  set color ") + setting);
+    run.wait();
+    EXPECT_EQ(run.game.run.color, color) << setting;
+  }
+  Scene white("p.5W\nRRRR\n", "p = o_player  set color 4");
+  white.tap(vk_right, 30);
+  EXPECT_TRUE(white.alive()) << "white passes the white gate and stands on red";
+}
+
 TEST(Pickups, ASpiralWaitsForInteract) {
   Scene run("P7W\nWWW\n");
   run.tap(vk_right, 20);

@@ -67,6 +67,16 @@ void listTexts(Harness& run, Arguments&) {
   }
 }
 
+/// `left`, `right` or `middle`, held down or let go; the next frame sees it.
+void setMouseButton(Harness& run, Arguments& arguments, bool down) {
+  const auto name = arguments.next<std::string>();
+  const MouseButton button = name == "right"    ? MouseButton::right
+                             : name == "middle" ? MouseButton::middle
+                                                : MouseButton::left;
+  if (name != "left" && name != "right" && name != "middle") fail("expected left, right or middle");
+  run.game.input.set(button, down);
+}
+
 using Command = void (*)(Harness&, Arguments&);
 
 const std::map<std::string, Command> kCommands{
@@ -79,6 +89,8 @@ const std::map<std::string, Command> kCommands{
     {"move", [](Harness& run, Arguments& a) { run.move(a.point()); }},
     {"click", [](Harness& run, Arguments& a) { run.click(a.point()); }},
     {"wheel", [](Harness& run, Arguments& a) { run.wheel(a.next<int>()); }},
+    {"press", [](Harness& run, Arguments& a) { setMouseButton(run, a, true); }},
+    {"unpress", [](Harness& run, Arguments& a) { setMouseButton(run, a, false); }},
     {"room", enterRoom},
     {"where", [](Harness& run, Arguments&) { fmt::print("{}\n", run.game.room().text()); }},
     {"list", listInstances},

@@ -85,7 +85,18 @@ struct EditorState {
   int LEBlockBackgroundRotation = 0;
   double xplayerLEpos = 0;
   double yplayerLEpos = 0;
+  bool canchange = false;  ///< The left button on the cell under the pointer would change what stands there.
+  /// The left button went down on a prompt, dialog, menu or the tutorial, and edits nothing until it is released.
+  bool LEpressSpent = false;
+  // The corners of the liquid being drawn.
+  double x1liquid = 0;
+  double y1liquid = 0;
+  double x2liquid = 0;
+  double y2liquid = 0;
 
+  std::string levelname;  ///< Also the name of the level's folder.
+  std::string previoustext;
+  bool naminglevel = false;
   std::string leveleditorstring;
   int leveleditormusic = 1;
   int leveleditorversion = 1;

@@ -1,0 +1,18 @@
+#include "editor/editor.h"
+
+#include "editor/parts.h"
+
+namespace zephlin {
+
+void addEditor(GameContent& content) {
+  addEditorEntry(content);
+  addToolbar(content.kinds);
+  addCursor(content.kinds);
+  addSelector(content.kinds);
+  addMarkers(content.kinds);
+  addLiquidTool(content.kinds);
+  addEditorTutorial(content);
+  addSceneryButtons(content.kinds);
+}
+
+}  // namespace zephlin

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/game.h"
+#include "elements/elements.h"
+
+namespace zephlin {
+
+// What `addEditor` is made of.
+void addEditorEntry(GameContent& content);
+void addToolbar(Kinds& kinds);
+void addCursor(Kinds& kinds);
+void addSelector(Kinds& kinds);
+void addMarkers(Kinds& kinds);
+void addLiquidTool(Kinds& kinds);
+void addEditorTutorial(GameContent& content);
+void addSceneryButtons(Kinds& kinds);
+
+/// The band under the view's top edge that the toolbar covers, where nothing is placed.
+inline constexpr double kToolbarHeight = 64;
+/// The editor's tools draw in front of the level and behind the toolbar; the toolbar's items in front of its strip.
+inline constexpr double kToolDepth = -9000;
+inline constexpr double kStripDepth = -10000;
+inline constexpr double kToolbarItemDepth = -10001;
+
+inline bool quitPromptOpen(const Game& game) { return game.exists(o_leveleditorleaveask); }
+/// A naming dialog, or any other dialog of the editor that takes the keyboard.
+inline bool dialogOpen(const Game& game) { return game.exists(o_leveleditordialog); }
+inline bool itemMenuOpen(const Game& game) { return game.exists(o_itemmenuLE); }
+inline bool tutorialShown(const Game& game) { return game.exists(o_LETutorial); }
+
+/// Where an item that keeps its place on the screen stands in the room.
+inline Vec2 onScreen(const Game& game, Vec2 at) { return game.viewCorner() + at; }
+/// Whether a point of the room lies in the placing area: inside the room and below the toolbar.
+inline bool inPlacingArea(const Game& game, Vec2 at, double below = kToolbarHeight) {
+  return at.x >= 0 && at.x < game.roomSize().x && at.y >= game.viewCorner().y + below && at.y < game.roomSize().y;
+}
+
+}  // namespace zephlin
