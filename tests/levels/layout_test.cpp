@@ -42,8 +42,8 @@ const Counts kFaint{{"r_lvl1", 8},          {"r_lvl4", 7},  {"r_lvl6", 8},  {"r_
                     {"r_lvl40", 1},         {"r_lvl42", 4}, {"r_lvl58", 1}, {"r_lvl85", 1}, {"r_lvl100", 4},
                     {"r_truelvl100_p1", 2}, {"r_djlvl9", 2}};
 
-// What the instances of the Slippery, Double Jump, Moving and Breakable levels set up, in the order in which they are placed; the other
-// levels of those chains set up nothing.
+// What the instances of the Slippery, Double Jump, Moving and Breakable levels set up, in the order in which they are
+// placed; the other levels of those chains set up nothing.
 const std::map<std::string_view, std::vector<std::string>> kChallengeSetUps{
     {"r_slipperylvl1", {"o_player: onice 1"}},
     {"r_djlvl4", {"o_player: color 4"}},
@@ -57,8 +57,9 @@ const std::map<std::string_view, std::vector<std::string>> kChallengeSetUps{
       "o_spikemovingupdown: change 1"}},
     {"r_movinglvl6",
      {"o_Hspikemovingup: originalcooldown 100", "o_spikemovingrightleft: change 1", "o_spikemovingleftright: change 1",
-      "o_spikemovingrightleft: change 1", "o_spikemovingleftright: change 1", "o_Hspikemovingdown: originalcooldown 100",
-      "o_Hspikemovingup: originalcooldown 100", "o_Hspikemovingup: originalcooldown 100"}},
+      "o_spikemovingrightleft: change 1", "o_spikemovingleftright: change 1",
+      "o_Hspikemovingdown: originalcooldown 100", "o_Hspikemovingup: originalcooldown 100",
+      "o_Hspikemovingup: originalcooldown 100"}},
     {"r_movinglvl7",
      {"o_spikemovingdownup: change 1", "o_spikemovingdownup: change 1", "o_spikemovingdownup: change 1",
       "o_spikemovingdownup: change 1", "o_spikemovingupdown: change 1", "o_spikemovingupdown: change 1",
