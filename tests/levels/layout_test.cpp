@@ -43,15 +43,39 @@ const Counts kFaint{{"r_lvl1", 8},          {"r_lvl4", 7},  {"r_lvl6", 8},  {"r_
                     {"r_lvl40", 1},         {"r_lvl42", 4}, {"r_lvl58", 1}, {"r_lvl85", 1}, {"r_lvl100", 4},
                     {"r_truelvl100_p1", 2}, {"r_djlvl9", 2}};
 
-// What the instances of the Slippery and Double Jump levels set up, in the order in which they are placed; the other
-// levels of those chains set up nothing.
+// What the instances of the Slippery, Double Jump, Moving and Breakable levels set up, in the order in which they are
+// placed; the other levels of those chains set up nothing.
 const std::map<std::string_view, std::vector<std::string>> kChallengeSetUps{
     {"r_slipperylvl1", {"o_player: onice 1"}},
     {"r_djlvl4", {"o_player: color 4"}},
     {"r_djlvl8", {"o_Hspikemovingup: change 1"}},
     {"r_djlvl9",
      {"o_spikemovingdownup: change 1", "o_doublejumpitem: image_alpha 0", "o_doublejumpitem: image_alpha 0"}},
+    {"r_movinglvl1", std::vector<std::string>(4, "o_spikemovingdownup: change 1")},
+    {"r_movinglvl5",
+     {"o_spikemovingdownup: change 1", "o_spikemovingdownup: change 1", "o_spikemovingdownup: change 1",
+      "o_spikemovingdownup: change 1", "o_spikemovingdownup: change 1", "o_spikemovingupdown: change 1",
+      "o_spikemovingupdown: change 1"}},
+    {"r_movinglvl6",
+     {"o_Hspikemovingup: originalcooldown 100", "o_spikemovingrightleft: change 1", "o_spikemovingleftright: change 1",
+      "o_spikemovingrightleft: change 1", "o_spikemovingleftright: change 1",
+      "o_Hspikemovingdown: originalcooldown 100", "o_Hspikemovingup: originalcooldown 100",
+      "o_Hspikemovingup: originalcooldown 100"}},
+    {"r_movinglvl7",
+     {"o_spikemovingdownup: change 1", "o_spikemovingdownup: change 1", "o_spikemovingdownup: change 1",
+      "o_spikemovingdownup: change 1", "o_spikemovingupdown: change 1", "o_spikemovingupdown: change 1",
+      "o_spikemovingupdown: change 1", "o_spikemovingupdown: change 1", "o_spikemovingrightleft: change 1",
+      "o_spikemovingleftright: change 1", "o_spikemovingdownup: change 1 originalcooldown 60",
+      "o_spikemovingdownup: change 1 originalcooldown 60", "o_spikemovingdownup: change 1 originalcooldown 60",
+      "o_spikemovingdownup: change 1 originalcooldown 60", "o_Hspikemovingup: change 1", "o_Hspikemovingup: change 1"}},
+    {"r_breakablelvl3", {"o_player: color 3"}},
+    {"r_breakablelvl6",
+     {"o_rocketlauncher: originaltimer 200 timer 100", "o_rocketlauncher: originaltimer 200",
+      "o_shooterright: originaltimer 30"}},
 };
+
+// The chains whose levels are held to that table.
+constexpr std::array<std::string_view, 4> kCheckedChains{"r_slipperylvl", "r_djlvl", "r_movinglvl", "r_breakablelvl"};
 
 int listed(const Counts& counts, Room room) { return counts.contains(room.text()) ? counts.at(room.text()) : 0; }
 
@@ -131,7 +155,7 @@ TEST_P(Layout, CarriesItsSetUpLines) {
 
 TEST_P(Layout, SetsUpAChallengeLevelsInstancesInTheirOrder) {
   const std::string_view room = GetParam().text();
-  if (!room.starts_with("r_slipperylvl") && !room.starts_with("r_djlvl")) return;
+  if (std::ranges::none_of(kCheckedChains, [&](std::string_view chain) { return room.starts_with(chain); })) return;
   std::vector<std::string> setUps;
   for (const Placement& piece : sharedContent().rooms.layout(GetParam()).placements) {
     if (piece.setup.empty()) continue;
