@@ -66,6 +66,10 @@ TEST_P(Chains, AreWonFromTheCardWithoutADeathUnderTheRubyTime) {
   EXPECT_EQ(game.records.challengetime[challenge.id], game.run.time);
   EXPECT_EQ(game.records.challengedeaths[challenge.id], 0);
   EXPECT_TRUE(challenge.beaten(game.cosmetics));
+  EXPECT_EQ(game.stats.creditscurrency, static_cast<int>(challenge.credits)) << "paid at the multiplier of one player";
+  run.steam.DownloadLeaderboardEntries(challenge.board, BoardRange::aroundUser, 0, 0);
+  EXPECT_THAT(run.steam.poll().back().entries,
+              testing::HasSubstr(fmt::format("\"score\":{}", std::llround(game.run.time * 1000))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Challenges, Chains, testing::ValuesIn(chainsThatStand()),
