@@ -9,6 +9,7 @@
 #include "elements/elements.h"
 #include "enemies/enemies.h"
 #include "menus/menus.h"
+#include "modes/calendar/calendar.h"
 #include "modes/challenges/challenges.h"
 #include "modes/hard_mode.h"
 #include "player/player.h"
@@ -34,6 +35,7 @@ void addCatalogue(GameContent& content) {
   addProgression(content);
   addHardMode(content);
   addChallenges(content);
+  addCalendar(content);
   addEditor(content);
 }
 

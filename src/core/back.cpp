@@ -46,6 +46,7 @@ void endEndlessRun(Game& game) {
 void backInCalendar(Game& game) {
   if (game.exists(o_monthbuttonC)) return game.gotoRoom(r_funmodemenu);
   for (Kind kind : {o_calendarlevel, o_calendarweekcounter, o_calendarrewardmaker}) game.destroy(kind);
+  game.create(o_calendarmonthmaker);
 }
 
 void leaveLobby(Game& game) {

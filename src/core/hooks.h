@@ -37,6 +37,10 @@ struct Hooks {
   /// Makes the narrator, if there is one, type its line again.
   Hook<void, Game&> retypeNarrator;
 
+  // Of modes/.
+  /// What the door does in the calendar, after what it does in every level.
+  Hook<void, Game&> finishCalendarDay;
+
   // Of progression/.
   Hook<void, Game&> scr_checkachievements;
   /// Whether a prize wheel exists and spins.

@@ -18,8 +18,6 @@ constexpr double kDoorReach = 3;
 constexpr double kWheelBonus = 20;
 constexpr double kChallengeWheelBonus = 10;
 constexpr double kHighestRecordPitch = 1.6;
-constexpr int kDaysInWeek = 7;
-constexpr int kDaysInMonth = 28;
 
 /// The seconds that a finished level adds to the limit of the two timed difficulties.
 double timeBonus(const Game& game) {
@@ -64,18 +62,6 @@ void finishEndlessLevel(Game& game) {
       fmt::format("Playing {}Endless Run [Score: {}]", variant, game.endlessrun.endlesslevel));
 }
 
-void finishCalendarDay(Game& game) {
-  CalendarState& date = game.calendar;
-  date.calendardayrequired[(date.calendarday - 1) % kDaysInWeek + 1] = true;
-  if (++date.calendarday > kDaysInMonth) {
-    date.calendarday = 1;
-    ++date.calendarmonth;
-  }
-  date.calendarweek = (date.calendarday - 1) / kDaysInWeek + 1;
-  game.presence().presence_set_details(fmt::format("Playing Calendar - Year: {} | Day: {}", date.calendaryear,
-                                                   date.calendarday + kDaysInMonth * (date.calendarmonth - 1)));
-}
-
 /// The banner's face that says the level was verified.
 constexpr int kVerifiedBanner = 2;
 
@@ -96,7 +82,7 @@ void Player::leaveByDoor(Game& game) {
   if (!game.meets(*this, o_door, 0, kDoorReach)) return;
   if (game.inEditor()) return finishPlayTest(game, *this);
   game.mode.endless ? finishEndlessLevel(game) : finishLevel(game);
-  if (game.mode.calendar) finishCalendarDay(game);
+  if (game.mode.calendar) game.hooks().finishCalendarDay(game);
 }
 
 }  // namespace zephlin

@@ -83,14 +83,11 @@ TEST(Back, LeavesThePromptAloneWhileTheWheelSpins) {
 }
 
 TEST(Back, ClosesAnOpenMonthBeforeLeavingTheCalendar) {
-  const auto content = contentWith([](Kinds& kinds) {
-    for (Kind kind : {o_monthbuttonC, o_calendarlevel}) kinds.addPlain(kind);
-  });
-  Stage run(*content);
-  run.enter(r_calendar, "place o_calendarlevel 0 0\n");
+  Stage run;
+  run.enter(r_calendar, "place o_calendarbuttonmaker 0 0\nplace o_calendarweekcounter 0 0\n");
   expectBack(run, r_calendar, r_calendar);
-  EXPECT_FALSE(run.game.exists(o_calendarlevel));
-  run.enter(r_calendar, "place o_monthbuttonC 0 0\n");
+  EXPECT_FALSE(run.game.exists(o_calendarlevel) || run.game.exists(o_calendarweekcounter));
+  EXPECT_EQ(run.game.count(o_monthbuttonC), 12);
   expectBack(run, r_calendar, r_funmodemenu);
 }
 

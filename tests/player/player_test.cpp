@@ -315,7 +315,7 @@ TEST(Exit, TurnsTheCalendarsPageAfterItsLastDay) {
   run.wait();
   const CalendarState& date = run.game.calendar;
   EXPECT_EQ(std::tuple(date.calendarmonth, date.calendarweek, date.calendarday), std::tuple(2, 1, 1));
-  EXPECT_TRUE(date.calendardayrequired[7]);
+  EXPECT_EQ(Ini::load(*run.files, "Save Files/Calendar/2022/January/Cal2022_1_4.sav")->real("Day", "7"), 1);
 }
 
 TEST(Controls, ThePadAndTheTouchButtonsSteerToo) {

@@ -101,6 +101,7 @@ ZEPHLIN_NAME(Kind, o_buttonleftandroid);
 ZEPHLIN_NAME(Kind, o_buttonrestartandroid);
 ZEPHLIN_NAME(Kind, o_buttonrightandroid);
 ZEPHLIN_NAME(Kind, o_calendarlevel);
+ZEPHLIN_NAME(Kind, o_calendarmonthmaker);
 ZEPHLIN_NAME(Kind, o_calendarrewardmaker);
 ZEPHLIN_NAME(Kind, o_calendarweekcounter);
 ZEPHLIN_NAME(Kind, o_canadianskinbutton);

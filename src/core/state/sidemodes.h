@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -48,6 +49,21 @@ struct CustomEndless {
   Switches CERM = Switches::filled(true);  ///< By track.
 };
 
+inline constexpr int kDaysInCalendarWeek = 7;
+inline constexpr int kWeeksInCalendarMonth = 4;
+inline constexpr int kDaysInCalendarMonth = kDaysInCalendarWeek * kWeeksInCalendarMonth;
+
+/// One week of the calendar as its file keeps it: the days completed, and whether its reward was granted.
+struct CalendarWeek {
+  Numbered<bool, kDaysInCalendarWeek> days;
+  bool rewarded = false;
+
+  bool complete() const {
+    return std::ranges::all_of(days, [](bool done) { return done; });
+  }
+  bool operator==(const CalendarWeek&) const = default;
+};
+
 struct CalendarState {
   bool calendar2022unlock = false;
 
@@ -56,8 +72,14 @@ struct CalendarState {
   int calendarmonth = 1;
   int calendarweek = 1;
   int calendarday = 1;
-  Numbered<bool, 7> calendardayrequired;
+  Numbered<bool, kDaysInCalendarWeek> calendardayrequired;  ///< Of the week named by the three fields above.
   bool calendarrewarded = false;
+
+  CalendarWeek currentWeek() const { return {calendardayrequired, calendarrewarded}; }
+  void setCurrentWeek(const CalendarWeek& week) {
+    calendardayrequired = week.days;
+    calendarrewarded = week.rewarded;
+  }
 
   // Today, as the time service tells it; year 1 until it is known.
   int calendarcurrentyear = 1;

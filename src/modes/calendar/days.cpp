@@ -1,0 +1,180 @@
+// A day of the calendar, from the click on its button to the door, and the weeks' rewards.
+
+#include <fmt/format.h>
+
+#include "core/game.h"
+#include "core/music.h"
+#include "core/rewards.h"
+#include "core/run.h"
+#include "core/saves.h"
+#include "core/saves/calendar_weeks.h"
+#include "modes/calendar/calendar.h"
+#include "platform/online/presence.h"
+
+namespace zephlin {
+namespace {
+
+ZEPHLIN_NAME(Room, r_calendartemplate);
+
+constexpr int kRewardYear = 2022;
+constexpr double kBlock = 32;
+/// A room built for a level without one of its own reaches this far below its last row, so that the row stands
+/// above the void.
+constexpr double kFloorMargin = 64;
+
+enum class Reward { none, skin, credits, item, hat };
+
+struct WeekReward {
+  Reward kind = Reward::none;
+  int number = 0;  ///< Of the cosmetic, or the credits' base.
+};
+
+/// By month and week; the months after February give nothing.
+constexpr WeekReward kRewards[2][kWeeksInCalendarMonth] = {
+    {{Reward::skin, 46}, {Reward::credits, 25}, {Reward::item, 1}, {Reward::hat, 39}},
+    {{Reward::skin, 47}, {Reward::credits, 50}, {Reward::item, 2}, {Reward::hat, 45}},
+};
+
+WeekReward rewardOf(int year, int month, int week) {
+  if (year != kRewardYear || month < 1 || month > std::ssize(kRewards) || week < 1 || week > kWeeksInCalendarMonth)
+    return {};
+  return kRewards[month - 1][week - 1];
+}
+
+/// Whether the next day's week has not yet come by today's date. The year is not compared.
+bool nextDayClosed(const Game& game) {
+  const CalendarState& c = game.calendar;
+  if (c.calendarmonth > c.calendarcurrentmonth) return true;
+  return c.calendarmonth == c.calendarcurrentmonth && !calendarunlock(game, c.calendarmonth, c.calendarweek);
+}
+
+void setPresence(Game& game, int level) {
+  game.presence().presence_set_details(
+      fmt::format("Playing Calendar - Year: {} | Day: {}", game.calendar.calendaryear, level));
+}
+
+/// The week that holds the day, and the month after day 28.
+void moveToNextDay(Game& game) {
+  CalendarState& c = game.calendar;
+  if (++c.calendarday > kDaysInCalendarMonth) {
+    c.calendarday = 1;
+    ++c.calendarmonth;
+    c.calendarweek = 1;
+    calendarcheckmusic(game);
+  }
+  c.calendarweek = (c.calendarday - 1) / kDaysInCalendarWeek + 1;
+}
+
+/// The template room sized for the level: the level's own objects come from its record.
+void buildDayRoom(Game& game, const std::string& name) {
+  RoomLayout layout = game.layoutOf(r_calendartemplate);
+  layout.name = name;
+  const EditorState& level = game.editor;
+  layout.size = {kBlock * level.LELevelWidthBlocks, kFloorMargin + kBlock * level.LELevelHeightBlocks};
+  game.gotoRoom(game.defineRoom(std::move(layout)));
+  if ((level.LELevelHeightBlocks > kScreenHeightBlocks || level.LELevelWidthBlocks > kScreenWidthBlocks) &&
+      !game.exists(o_smoothcamera))
+    game.create(o_smoothcamera);
+}
+
+/// The day's own room when the order holds one, else one built for it.
+void enterDayRoom(Game& game, int level) {
+  const std::string name = calendarRoomName(game.calendar.calendaryear, level);
+  if (const Room room = game.roomInOrder(name)) return game.gotoRoom(room);
+  buildDayRoom(game, name);
+}
+
+void finishCalendarDay(Game& game) {
+  CalendarState& c = game.calendar;
+  c.calendardayrequired[c.calendarday - kDaysInCalendarWeek * (c.calendarweek - 1)] = true;
+  scr_saverewardscalendar(game);
+  scr_checkcalendarrewards(game, c.calendarmonth, c.calendarweek);
+  moveToNextDay(game);
+  setPresence(game, calendarlevelnumber(c.calendarmonth, c.calendarday));
+  scr_loadrewardscalendar(game);
+  // The door has asked for the next room in the order, which a built room does not have.
+  if (nextDayClosed(game)) return kickoutofcalendar(game);
+  enterDayRoom(game, calendarlevelnumber(c.calendarmonth, c.calendarday));
+}
+
+}  // namespace
+
+int calendarlevelnumber(int month, int day) { return day + kDaysInCalendarMonth * (month - 1); }
+
+std::string calendarRoomName(int year, int level) { return fmt::format("r_c{}lvl{}", year, level); }
+
+bool calendarunlock(const Game& game, int month, int week) {
+  const CalendarState& c = game.calendar;
+  if (c.calendaryear < c.calendarcurrentyear || month < c.calendarcurrentmonth) return true;
+  return c.calendarcurrentday >= 1 + kDaysInCalendarWeek * (week - 1);
+}
+
+void calendarcheckmusic(Game& game) {
+  game.audio.stopAll();
+  const int month = game.calendar.calendarmonth;
+  if (month == 1) playMusic(game, m_neoncolor);
+  if (month == 2) playMusic(game, m_readyornot);
+}
+
+void kickoutofcalendar(Game& game) {
+  game.gotoRoom(r_calendar);
+  game.window.cursor = Cursor::arrow;
+  hidehud(game);
+  game.audio.stopAll();
+  loopUnlessPlaying(game, m_funmodemusic);
+  fadeOut(game, m_funmodemusic, 0);
+  fadeOut(game, m_mainmenu);
+  fadeIn(game, m_funmodemusic);
+}
+
+void scr_getrewardcalendar(Game& game, int month, int week) {
+  const WeekReward reward = rewardOf(game.calendar.calendaryear, month, week);
+  Cosmetics& owned = game.cosmetics;
+  switch (reward.kind) {
+    case Reward::none: return;
+    case Reward::skin:
+      if (owned.skin[reward.number]) return;
+      owned.skin[reward.number] = true;
+      return scr_saveskins(game);
+    case Reward::item:
+      if (owned.item[reward.number]) return;
+      owned.item[reward.number] = true;
+      return scr_saveitems(game);
+    case Reward::hat:
+      if (owned.hat[reward.number] != HatState::forSale) return;
+      owned.hat[reward.number] = HatState::owned;
+      return scr_savehats(game);
+    case Reward::credits:
+      if (game.room() == r_calendar) return;
+      creditaward(game, reward.number);
+      return scr_savestats(game);
+  }
+}
+
+void scr_checkcalendarrewards(Game& game, int month, int week) {
+  if (game.cheat.cheats) return;
+  CalendarState& c = game.calendar;
+  if (const auto stored = readCalendarWeek(game, month, week)) c.calendarrewarded = stored->rewarded;
+  if (!c.currentWeek().complete() || c.calendarrewarded) return;
+  scr_getrewardcalendar(game, month, week);
+  c.calendarrewarded = true;
+  writeCalendarWeek(game, month, week, c.currentWeek());
+}
+
+void startCalendarDay(Game& game, int week, int day) {
+  CalendarState& c = game.calendar;
+  const int level = calendarlevelnumber(c.calendarmonth, day);
+  game.mode.calendar = true;
+  calendarcheckmusic(game);
+  enterDayRoom(game, level);
+  c.calendarweek = week;
+  c.calendarday = day;
+  scr_loadrewardscalendar(game);
+  setPresence(game, level);
+  game.run.time = 0;
+  loadhud(game);
+}
+
+void addCalendarDays(GameContent& content) { content.hooks.finishCalendarDay = finishCalendarDay; }
+
+}  // namespace zephlin
