@@ -8,6 +8,7 @@
 #include "core/run.h"
 #include "core/saves.h"
 #include "core/saves/calendar_weeks.h"
+#include "menus/screens.h"
 #include "modes/calendar/calendar.h"
 #include "platform/online/presence.h"
 
@@ -121,10 +122,7 @@ void kickoutofcalendar(Game& game) {
   game.window.cursor = Cursor::arrow;
   hidehud(game);
   game.audio.stopAll();
-  loopUnlessPlaying(game, m_funmodemusic);
-  fadeOut(game, m_funmodemusic, 0);
-  fadeOut(game, m_mainmenu);
-  fadeIn(game, m_funmodemusic);
+  fadeInFunModeMusic(game);
 }
 
 void scr_getrewardcalendar(Game& game, int month, int week) {

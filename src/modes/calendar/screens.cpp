@@ -1,6 +1,8 @@
 // The calendar's screens: the hub's button with its falling price, the month list, and a month's days, week labels
 // and rewards.
 
+#include "menus/screens.h"
+
 #include <fmt/format.h>
 
 #include <array>
@@ -47,9 +49,7 @@ std::optional<double> calendarPrice(const CalendarState& c) {
 }
 
 void zeroRunCounters(Game& game) {
-  game.run.deaths = 0;
-  game.run.special = 0;
-  game.run.pickup = false;
+  clearRunCounters(game);
   game.editor.LES = 0;
   game.editor.xplayerLEpos = game.editor.yplayerLEpos = 0;
   game.run.talelistened = false;
@@ -144,6 +144,7 @@ class MonthButton : public MenuButton {
  private:
   void setUp(Game& game) override {
     setTextScale(0.8);
+    setLockedTextScale(0.8);
     zeroRunCounters(game);
     setAlarm(0, 1);
   }
@@ -267,8 +268,8 @@ class RewardPanel : public Instance {
     for (int w = 1; w <= kWeeksInCalendarMonth; ++w) {
       const double top = 222.0 + 128 * (w - 1);
       const Sprite icon = icons[static_cast<std::size_t>(w - 1)];
-      canvas.sprite(icon, 0, 860, top, {.xscale = kIconScale, .yscale = kIconScale});
-      if (rewarded[w]) canvas.sprite(s_levelhud, 0, 862, top + 2);
+      drawFitted(game, icon, {kIconLeft, top});
+      if (rewarded[w]) canvas.sprite(s_levelhud, 0, kIconLeft + 2, top + 2);
       if (icon != s_creditscurrency) continue;
       useFont(canvas, fnt_death);
       canvas.color = c_white;
@@ -278,7 +279,17 @@ class RewardPanel : public Instance {
     }
   }
 
-  static constexpr double kIconScale = 1;
+  /// The icons come in many sizes: each fills the same square, whatever its origin.
+  static void drawFitted(Game& game, Sprite icon, Vec2 corner) {
+    const SpriteInfo& info = game.assets()[icon];
+    const double scale = kIconSize / std::max(info.width, info.height);
+    const Vec2 offset{(kIconSize - info.width * scale) / 2, (kIconSize - info.height * scale) / 2};
+    game.draw.sprite(icon, 0, corner.x + offset.x + info.origin.x * scale, corner.y + offset.y + info.origin.y * scale,
+                     {.xscale = scale, .yscale = scale});
+  }
+
+  static constexpr double kIconLeft = 860;
+  static constexpr double kIconSize = 80;
 };
 
 void enterCalendar(Game& game) {
