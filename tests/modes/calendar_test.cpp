@@ -107,6 +107,33 @@ TEST_F(CalendarTest, TheCreditsWeekPaysAtTheDoorOnlyAndTheLastDayTurnsTheMonth) 
   EXPECT_EQ(game.stats.creditscurrency, before + 25);
 }
 
+TEST_F(CalendarTest, ThePauseMenusExitLeadsBackToTheMonthList) {
+  game.defineOrder({run.replace(Room(calendarRoomName(2022, 3)), kPlayerOnALedge)});
+  startCalendarDay(game, 1, 3);
+  run.wait();
+  EXPECT_THAT(run.tracks(), testing::ElementsAre(m_neoncolor));
+  run.tap(vk_escape, 10);
+  run.click(o_returnbutton);
+  run.wait(70);
+  EXPECT_EQ(game.room(), r_calendar);
+  EXPECT_FALSE(game.mode.calendar || game.exists(o_time));
+  EXPECT_EQ(game.count(o_monthbuttonC), 12);
+  EXPECT_THAT(run.tracks(), testing::ElementsAre(m_funmodemusic));
+}
+
+TEST_F(CalendarTest, ADayWithoutARoomIsBuiltFromTheTemplateWithItsLastRowAboveTheVoid) {
+  game.calendar.calendarmonth = 3;
+  game.editor.LELevelHeightBlocks = 30;
+  game.run.time = 12;
+  startCalendarDay(game, 3, 15);
+  run.wait();
+  EXPECT_EQ(game.room().text(), "r_c2022lvl71");
+  EXPECT_EQ(game.roomSize(), (Vec2{1024, 64 + 32 * 30}));
+  EXPECT_TRUE(game.exists(o_smoothcamera));
+  EXPECT_LT(game.run.time, 1);
+  EXPECT_TRUE(run.tracks().empty());
+}
+
 TEST_F(CalendarTest, WeekFilesReadMissingAndDamagedValuesAsNothingDone) {
   EXPECT_EQ(calendarWeekPath(2022, 2, 3), "Save Files/Calendar/2022/February/Cal2022_2_3.sav");
   EXPECT_EQ(calendarWeekPath(2022, 13, 1), std::nullopt);

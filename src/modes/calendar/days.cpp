@@ -66,16 +66,16 @@ void moveToNextDay(Game& game) {
   c.calendarweek = (c.calendarday - 1) / kDaysInCalendarWeek + 1;
 }
 
-/// The template room sized for the level: the level's own objects come from its record.
+/// The template room sized for the level, with the camera that a level larger than the screen needs. The level's
+/// own objects come from its record.
 void buildDayRoom(Game& game, const std::string& name) {
   RoomLayout layout = game.layoutOf(r_calendartemplate);
   layout.name = name;
   const EditorState& level = game.editor;
   layout.size = {kBlock * level.LELevelWidthBlocks, kFloorMargin + kBlock * level.LELevelHeightBlocks};
+  if (level.LELevelHeightBlocks > kScreenHeightBlocks || level.LELevelWidthBlocks > kScreenWidthBlocks)
+    layout.placements.push_back({.kind = o_smoothcamera});
   game.gotoRoom(game.defineRoom(std::move(layout)));
-  if ((level.LELevelHeightBlocks > kScreenHeightBlocks || level.LELevelWidthBlocks > kScreenWidthBlocks) &&
-      !game.exists(o_smoothcamera))
-    game.create(o_smoothcamera);
 }
 
 /// The day's own room when the order holds one, else one built for it.
