@@ -58,7 +58,8 @@ class CalendarTest : public testing::Test {
 };
 
 TEST_F(CalendarTest, AWeekPlayedThroughTheDoorIsRewardedOnceAndEndsWhereTheDateStops) {
-  setToday(2022, 1, 5);
+  // A later year opens every day of the month view, but the door still stops where today's day does.
+  setToday(2023, 1, 5);
   defineDays(1, 8);
   openMonth("January");
   run.click(game.bounds(*dayButton(1)).centre());

@@ -23,6 +23,8 @@ constexpr double kBlock = 32;
 /// above the void.
 constexpr double kFloorMargin = 64;
 
+int firstDayOfWeek(int week) { return 1 + kDaysInCalendarWeek * (week - 1); }
+
 enum class Reward { none, skin, credits, item, hat };
 
 struct WeekReward {
@@ -42,11 +44,12 @@ WeekReward rewardOf(int year, int month, int week) {
   return kRewards[month - 1][week - 1];
 }
 
-/// Whether the next day's week has not yet come by today's date. The year is not compared.
+/// Whether the next day's week has not yet come by today's month and day. Unlike the day buttons, this compares no
+/// year, so a day that its button would open in a later year is still out of reach through the door.
 bool nextDayClosed(const Game& game) {
   const CalendarState& c = game.calendar;
   if (c.calendarmonth > c.calendarcurrentmonth) return true;
-  return c.calendarmonth == c.calendarcurrentmonth && !calendarunlock(game, c.calendarmonth, c.calendarweek);
+  return c.calendarmonth == c.calendarcurrentmonth && c.calendarcurrentday < firstDayOfWeek(c.calendarweek);
 }
 
 void setPresence(Game& game, int level) {
@@ -107,7 +110,7 @@ std::string calendarRoomName(int year, int level) { return fmt::format("r_c{}lvl
 bool calendarunlock(const Game& game, int month, int week) {
   const CalendarState& c = game.calendar;
   if (c.calendaryear < c.calendarcurrentyear || month < c.calendarcurrentmonth) return true;
-  return c.calendarcurrentday >= 1 + kDaysInCalendarWeek * (week - 1);
+  return c.calendarcurrentday >= firstDayOfWeek(week);
 }
 
 void calendarcheckmusic(Game& game) {
