@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "core/level_record.h"
 #include "core/saves.h"
 #include "core/saves/calendar_weeks.h"
 #include "core/ui/button.h"
+#include "platform/files/memory_files.h"
 #include "support/stage.h"
 
 namespace zephlin {
@@ -133,6 +135,22 @@ TEST_F(CalendarTest, ADayWithoutARoomIsBuiltFromTheTemplateWithItsLastRowAboveTh
   EXPECT_TRUE(game.exists(o_smoothcamera));
   EXPECT_LT(game.run.time, 1);
   EXPECT_TRUE(run.tracks().empty());
+}
+
+TEST_F(CalendarTest, ABuiltDayPlacesItsShippedRecordAndBringsThePlayerInAtItsStart) {
+  MemoryFiles shipped;
+  const std::string prefix = std::string(kCalendarLevels) + "r_c2022lvl71";
+  shipped.write(
+      prefix + "LevelEditor.sav",
+      objectListText({{.kind = o_playerspawner, .at = {64, 96}}, {.kind = o_whiteblock, .at = {64, 128}}}, 1));
+  game.calendar.calendarmonth = 3;
+  startCalendarDay(game, 3, 15);
+  run.wait();
+  placeCalendarRecord(game, shipped);
+  run.wait();
+  ASSERT_TRUE(game.exists(o_player));
+  EXPECT_EQ(game.first(o_player)->x, 64);
+  EXPECT_EQ(game.count(o_whiteblock), 1);
 }
 
 TEST_F(CalendarTest, WeekFilesReadMissingAndDamagedValuesAsNothingDone) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace zephlin {
 
+class Files;
 class Game;
 struct GameContent;
 
@@ -30,6 +32,12 @@ void kickoutofcalendar(Game& game);
 void scr_getrewardcalendar(Game& game, int month, int week);
 /// Grants the week's reward once, when its seven days are done; nothing under cheats.
 void scr_checkcalendarrewards(Game& game, int month, int week);
+/// Where the levels of days without a room of their own ship, in the program's folder, each as a record whose
+/// files' names follow the room's.
+inline constexpr std::string_view kCalendarLevels = "Levels/Calendar/";
+/// In a room built for a day: places the shipped record's objects, and brings the player in at its start.
+void placeCalendarRecord(Game& game, const Files& shipped);
+
 /// A click on an open day: its level, its music and the run's controllers.
 void startCalendarDay(Game& game, int week, int day);
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/game.h"
+#include "core/level_record.h"
 #include "core/music.h"
 #include "core/rewards.h"
 #include "core/run.h"
@@ -10,6 +11,7 @@
 #include "core/saves/calendar_weeks.h"
 #include "menus/screens.h"
 #include "modes/calendar/calendar.h"
+#include "platform/files/disk_files.h"
 #include "platform/online/presence.h"
 
 namespace zephlin {
@@ -18,6 +20,7 @@ namespace {
 ZEPHLIN_NAME(Room, r_calendartemplate);
 
 constexpr int kRewardYear = 2022;
+constexpr int kMonthsInYear = 12;
 constexpr double kBlock = 32;
 /// A room built for a level without one of its own reaches this far below its last row, so that the row stands
 /// above the void.
@@ -69,23 +72,60 @@ void moveToNextDay(Game& game) {
   c.calendarweek = (c.calendarday - 1) / kDaysInCalendarWeek + 1;
 }
 
-/// The template room sized for the level, with the camera that a level larger than the screen needs. The level's
-/// own objects come from its record.
-void buildDayRoom(Game& game, const std::string& name) {
+RecordPlace shippedRecord(const std::string& room) { return {std::string(kCalendarLevels) + room}; }
+
+/// The template room sized for the level that the day's shipped record holds, or for the last level's size without
+/// one, with the camera that a level larger than the screen needs. Its header is taken now; its objects are placed
+/// once the room has started.
+void buildDayRoom(Game& game, const Files& shipped, const std::string& name) {
+  if (const auto record = readLevelRecord(shipped, game.kinds(), shippedRecord(name)); record && record->header)
+    adoptHeader(game, *record->header);
   RoomLayout layout = game.layoutOf(r_calendartemplate);
   layout.name = name;
   const EditorState& level = game.editor;
   layout.size = {kBlock * level.LELevelWidthBlocks, kFloorMargin + kBlock * level.LELevelHeightBlocks};
   if (level.LELevelHeightBlocks > kScreenHeightBlocks || level.LELevelWidthBlocks > kScreenWidthBlocks)
     layout.placements.push_back({.kind = o_smoothcamera});
+  if (level.LEStarRotation != 0) {
+    layout.placements.push_back({.kind = o_customstarbackground,
+                                 .setup = {{.action = SetupStep::Action::set,
+                                            .field = "customdirection",
+                                            .value = {.number = level.LEStarRotation}}}});
+  }
+  if (level.LEBackground == Scenery::lightBeams) {
+    layout.placements.push_back(
+        {.kind = o_lightbeamspawner, .setup = {{.action = SetupStep::Action::set, .field = "timer", .value = {1}}}});
+  }
+  if (level.LEBackground == Scenery::tower)
+    layout.placements.push_back({.kind = o_towerbackground, .position = {-230, 0}});
   game.gotoRoom(game.defineRoom(std::move(layout)));
 }
+
+/// A record's start only shows where the player begins, and sends away any player outside the editor and Workshop
+/// play, so here the start becomes the player, in the level's colour.
+void bringInPlayer(Game& game) {
+  Instance* start = game.first(o_playerspawner);
+  if (!start || game.exists(o_player)) return;
+  game.change(*start, o_player);
+  game.run.color = game.editor.defaultcolorLE;
+}
+
+}  // namespace
+
+void placeCalendarRecord(Game& game, const Files& shipped) {
+  if (game.rooms().find(game.room().text())) return;
+  const auto record = readLevelRecord(shipped, game.kinds(), shippedRecord(std::string(game.room().text())));
+  if (record && record->objects) placeStoredObjects(game, *record->objects, game.editor.leveleditorversion);
+  bringInPlayer(game);
+}
+
+namespace {
 
 /// The day's own room when the order holds one, else one built for it.
 void enterDayRoom(Game& game, int level) {
   const std::string name = calendarRoomName(game.calendar.calendaryear, level);
   if (const Room room = game.roomInOrder(name)) return game.gotoRoom(room);
-  buildDayRoom(game, name);
+  buildDayRoom(game, DiskFiles(game.assets().folder()), name);
 }
 
 void finishCalendarDay(Game& game) {
@@ -176,6 +216,12 @@ void startCalendarDay(Game& game, int week, int day) {
   loadhud(game);
 }
 
-void addCalendarDays(GameContent& content) { content.hooks.finishCalendarDay = finishCalendarDay; }
+void addCalendarDays(GameContent& content) {
+  content.hooks.finishCalendarDay = finishCalendarDay;
+  for (int level = 1; level <= kMonthsInYear * kDaysInCalendarMonth; ++level) {
+    content.rooms.onEnter(calendarRoomName(kRewardYear, level),
+                          [](Game& game) { placeCalendarRecord(game, DiskFiles(game.assets().folder())); });
+  }
+}
 
 }  // namespace zephlin
