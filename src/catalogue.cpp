@@ -10,6 +10,7 @@
 #include "enemies/enemies.h"
 #include "menus/menus.h"
 #include "modes/challenges/challenges.h"
+#include "modes/endless/endless.h"
 #include "modes/hard_mode.h"
 #include "player/player.h"
 #include "progression/progression.h"
@@ -34,6 +35,7 @@ void addCatalogue(GameContent& content) {
   addProgression(content);
   addHardMode(content);
   addChallenges(content);
+  addEndlessRuns(content);
   addEditor(content);
 }
 

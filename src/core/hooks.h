@@ -37,6 +37,12 @@ struct Hooks {
   /// Makes the narrator, if there is one, type its line again.
   Hook<void, Game&> retypeNarrator;
 
+  // Of modes/.
+  /// Ends an endless run whose lives are used up, as a player is created.
+  Hook<void, Game&> scr_endlessruncheck;
+  /// Sends an endless run on to its next level.
+  Hook<void, Game&> randomlevel;
+
   // Of progression/.
   Hook<void, Game&> scr_checkachievements;
   /// Whether a prize wheel exists and spins.
