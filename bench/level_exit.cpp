@@ -1,5 +1,5 @@
-// What a level's exit costs inside a challenge, its saves to a real disk included. The run clock counts real time, so
-// whatever the exit takes is the player's time.
+// What a level's exit costs inside a challenge and an endless run, its saves to a real disk included. The run clock
+// counts real time, so whatever the exit takes is the player's time.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -74,7 +74,43 @@ void challengeLevelExit(benchmark::State& state) {
   state.counters["worst of a frame"] = worst * kFastestRate;
 }
 
+/// An endless run's exit at the top difficulty, so that it draws a room, grants and saves the skin, and changes the
+/// music.
+void endlessLevelExit(benchmark::State& state) {
+  DiskFolder folder;
+  Harness run(std::make_shared<DiskFiles>(folder.path));
+  run.boot();
+  run.setRate(kFastestRate);
+  Game& game = run.game;
+  game.defineRoom(game.rooms().parse(std::string(kLevel.text()), kAtTheDoor, "the bench"));
+  game.mode.endless = true;
+  game.mode.endlessrunmode = EndlessMode::normal;
+  game.run.hardmodelives = {5};
+  loadhud(game);
+  run.hold(vk_right);
+
+  double worst = 0, total = 0;
+  for (auto _ : state) {
+    game.enterRoom(kLevel);
+    game.endlessrun.difficultyER = 10;
+    game.endlessrun.endlessmusicchange = 1;
+    game.cosmetics.skin[32] = false;
+    double seconds = 0;
+    while (game.room() == kLevel) {
+      const auto start = std::chrono::steady_clock::now();
+      run.wait();
+      seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    worst = std::max(worst, seconds);
+    total += seconds;
+    state.SetIterationTime(seconds);
+  }
+  state.counters["of a frame at 150"] = total / static_cast<double>(state.iterations()) * kFastestRate;
+  state.counters["worst of a frame"] = worst * kFastestRate;
+}
+
 BENCHMARK(challengeLevelExit)->Name("ChallengeLevelExit")->UseManualTime()->Iterations(200);
+BENCHMARK(endlessLevelExit)->Name("EndlessLevelExit")->UseManualTime()->Iterations(200);
 
 }  // namespace
 }  // namespace zephlin

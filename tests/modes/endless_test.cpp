@@ -142,6 +142,26 @@ TEST_F(Endless, TheTopDifficultyGrantsItsPrizesAtTheNextExitAndADeathLetsTheRamp
   EXPECT_FALSE(poolRooms(game, game.endlessrun.chooserandomlevel).empty()) << "A level is drawn even so";
 }
 
+TEST_F(Endless, ADeathMayEaseTheRunWithABannerThatPausingRemoves) {
+  game.random = Random(11);
+  run.click(o_endlessbutton);
+  run.wait();
+  game.run.hardmodelives = {100};
+  game.endlessrun.difficultyER = 3;
+  const int countdown = game.endlessrun.difficultyincreaseER;
+  int deaths = 0;
+  while (game.endlessrun.difficultyER == 3 && deaths < 40) {
+    die();
+    ++deaths;
+  }
+  ASSERT_EQ(game.endlessrun.difficultyER, 2);
+  EXPECT_EQ(game.endlessrun.difficultyincreaseER, countdown + deaths);
+  ASSERT_TRUE(game.exists(o_difficultydownER)) << "It outlives the restart";
+  run.tap(27);
+  run.wait();
+  EXPECT_FALSE(game.exists(o_difficultydownER));
+}
+
 TEST_F(Endless, ABonusLifeAndANewTrackComeWithTheTenthExitUnlessLivesAreInfinite) {
   run.click(o_endlessbutton);
   run.wait();
