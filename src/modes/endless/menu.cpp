@@ -86,7 +86,6 @@ class EndlessButton : public RunButton {
  private:
   void setUp(Game& game) override {
     text = "Endless Run";
-    padClicks = true;
     clearPresenceTimer(game);
     forgetRun(game);
     game.mode.endlessrunmode = EndlessMode::none;

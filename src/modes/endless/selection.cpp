@@ -64,18 +64,11 @@ constexpr int kDoubledTrack = 20;
 
 constexpr int kTopDifficultySkin = 32;  // Skin #032, for reaching the top difficulty.
 
-bool hasRooms(const Game& game, int pool) {
-  const Pool& row = kPools[pool - 1];
-  for (int number = row.first; number <= row.last; ++number)
-    if (game.roomInOrder(fmt::format("{}{}", row.prefix, number))) return true;
-  return false;
-}
-
 /// One entry of `list`, uniformly, among those whose pool has a room; 0 when none has.
 int drawFilledPool(Game& game, std::span<const int> list) {
   std::vector<int> filled;
   for (int pool : list)
-    if (hasRooms(game, pool)) filled.push_back(pool);
+    if (!poolRooms(game, pool).empty()) filled.push_back(pool);
   return filled.empty() ? 0 : game.random.pick(filled);
 }
 
