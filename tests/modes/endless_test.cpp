@@ -214,10 +214,11 @@ TEST_F(Endless, ASeededRunPlaysRoomAfterRoomUntilItsLivesAreGone) {
   run.wait();
   std::set<std::string_view> tracks{game.endlessrun.chosenmusicER.text()};
   int highest = 1;
+  int drawnAt = 1;  // A step up comes after the draw, so it counts from the next room on.
   for (int level = 1; level <= 30; ++level) {
     SCOPED_TRACE(std::string(game.room().text()));
-    const int difficulty = game.endlessrun.difficultyER;
-    EXPECT_THAT(poolsAtDifficulty(difficulty), Contains(poolOf(game.room())));
+    EXPECT_THAT(poolsAtDifficulty(drawnAt), Contains(poolOf(game.room())));
+    drawnAt = game.endlessrun.difficultyER;
     ASSERT_TRUE(winRoom());
     EXPECT_EQ(game.endlessrun.endlesslevel, level);
     EXPECT_EQ(game.stats.totallevelcompleted, level);
