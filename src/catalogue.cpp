@@ -11,6 +11,7 @@
 #include "menus/menus.h"
 #include "modes/calendar/calendar.h"
 #include "modes/challenges/challenges.h"
+#include "modes/endless/endless.h"
 #include "modes/hard_mode.h"
 #include "player/player.h"
 #include "progression/progression.h"
@@ -36,6 +37,7 @@ void addCatalogue(GameContent& content) {
   addHardMode(content);
   addChallenges(content);
   addCalendar(content);
+  addEndlessRuns(content);
   addEditor(content);
 }
 

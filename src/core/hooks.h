@@ -40,6 +40,10 @@ struct Hooks {
   // Of modes/.
   /// What the door does in the calendar, after what it does in every level.
   Hook<void, Game&> finishCalendarDay;
+  /// Ends an endless run whose lives are used up, as a player is created.
+  Hook<void, Game&> scr_endlessruncheck;
+  /// Sends an endless run on to its next level.
+  Hook<void, Game&> randomlevel;
 
   // Of progression/.
   Hook<void, Game&> scr_checkachievements;

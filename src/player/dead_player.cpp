@@ -50,7 +50,9 @@ void countDeath(Game& game, const Player& player) {
 void easeEndlessRun(Game& game) {
   if (!game.mode.endless || game.mode.endlessrunmode != EndlessMode::normal) return;
   ++game.endlessrun.difficultyincreaseER;
-  if (game.random.oneIn(kOddsOfAnEasierRun) && game.endlessrun.difficultyER != 1) --game.endlessrun.difficultyER;
+  if (!game.random.oneIn(kOddsOfAnEasierRun) || game.endlessrun.difficultyER == 1) return;
+  game.create(o_difficultydownER);
+  --game.endlessrun.difficultyER;
 }
 
 void endEndlessRunIfLost(Game& game) {

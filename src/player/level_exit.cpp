@@ -49,6 +49,7 @@ void cheerRecord(Game& game, int record) {
 }
 
 void finishEndlessLevel(Game& game) {
+  game.hooks().randomlevel(game);
   ++game.stats.totallevelcompleted;
   ++game.endlessrun.endlesslevel;
   game.hooks().scr_checkachievements(game);

@@ -54,6 +54,7 @@ void setStartColor(Player& player, Game& game, const FieldValue& value) {
 }  // namespace
 
 void Player::create(Game& game) {
+  game.hooks().scr_endlessruncheck(game);
   scr_loadsettings(game);
   game.window.cursor = Cursor::arrow;
   mask_index = s_playerred;
@@ -141,8 +142,10 @@ void Player::obeyRestartKey(Game& game) {
 
 void Player::obeyDebugKeys(Game& game) {
   if (!game.machine.debug) return;
-  if (game.input.pressed('N') && !game.mode.endless) game.gotoNextRoom();
-  if (game.input.pressed('P') && !game.mode.endless) game.gotoPreviousRoom();
+  const bool next = game.input.pressed('N'), previous = game.input.pressed('P');
+  if (game.mode.endless && (next || previous)) game.hooks().randomlevel(game);
+  if (!game.mode.endless && next) game.gotoNextRoom();
+  if (!game.mode.endless && previous) game.gotoPreviousRoom();
   if (game.input.pressed('M')) game.audio.stopAll();
 }
 

@@ -141,6 +141,8 @@ ZEPHLIN_NAME(Kind, o_deleteblock);
 ZEPHLIN_NAME(Kind, o_deleteblockanimation);
 ZEPHLIN_NAME(Kind, o_deltatime);
 ZEPHLIN_NAME(Kind, o_difficultycounter);
+ZEPHLIN_NAME(Kind, o_difficultydownER);
+ZEPHLIN_NAME(Kind, o_difficultyupER);
 ZEPHLIN_NAME(Kind, o_discord);
 ZEPHLIN_NAME(Kind, o_door);
 ZEPHLIN_NAME(Kind, o_doorLE);

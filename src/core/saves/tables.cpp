@@ -218,7 +218,9 @@ Table hardmodeTable(GlobalState& state) {
 
 Table endlessTable(GlobalState& state) {
   Records& records = state.records;
-  Keys keys{{"Highscore", records.endlesslevelhighscore}, {"Endless Highscore", records.newendlesslevelhighscore}};
+  constexpr int kMostLevels = 1'000'000;
+  Keys keys{SaveKey("Highscore", records.endlesslevelhighscore).within(0, kMostLevels),
+            SaveKey("Endless Highscore", records.newendlesslevelhighscore).within(0, kMostLevels)};
   return {{"Endless", keys}};
 }
 

@@ -8,6 +8,7 @@
 #include "core/state/numbered.h"
 #include "core/state/run.h"
 #include "core/state/screens.h"
+#include "platform/name.h"
 
 namespace zephlin {
 
@@ -27,8 +28,10 @@ struct EndlessRun {
   int endlesslevel = 0;  ///< The score: levels cleared.
   int difficultyER = 0;
   int difficultyincreaseER = 0;
-  int chooserandomlevel = 0;
-  int chooserandommusic = 0;
+  int chooserandomlevel = 0;  ///< The pool of the level being entered, 1 to 26.
+  Room chosenlevelER;
+  int chooserandommusic = 0;  ///< The track playing, 1 to 29.
+  Sound chosenmusicER;
   int endless1upchange = kEndlessCountdown;
   int endlessmusicchange = kEndlessCountdown;
   bool settled = false;    ///< The run has had its records and credits (see core/rewards.h).
@@ -47,6 +50,7 @@ struct CustomEndless {
   double CERyscroll = 0;
   Switches CERL = Switches::filled(true);  ///< By level pool.
   Switches CERM = Switches::filled(true);  ///< By track.
+  bool CERM30 = false;                     ///< Whether Toggle Music last turned every track on.
 };
 
 inline constexpr int kDaysInCalendarWeek = 7;

@@ -84,7 +84,7 @@ void MenuButton::scr_custombutton(Game& game) {
   canvas.color = grey(col / kGlowPerBoxLevel * brightness);
   canvas.rectangle(box());
   drawCaption(canvas, brightness);
-  if (locked) canvas.sprite(s_lock, 0, box().centre().x, box().centre().y);
+  if (locked && lockIcon) canvas.sprite(s_lock, 0, box().centre().x, box().centre().y);
   canvas.color = rgb(dlineC_R * brightness, dlineC_G * brightness, (dlineC_B - kBlueLostPerGlow * col) * brightness);
   canvas.rectangleOutline(box(), width);
   canvas.color = c_white;

@@ -46,6 +46,7 @@ class MenuButton : public Instance {
   std::string lockedtext = "???????";
   double lockedxscale = 1;
   double lockedyscale = 1;
+  bool lockIcon = true;  ///< While locked it shows the padlock over its caption.
 
   bool showsHand = true;   ///< The pointer is a hand over it, and an arrow again once it leaves or clicks.
   bool padClicks = false;  ///< The pad's second face button, pressed as the pointer enters, is a click.
