@@ -33,6 +33,7 @@ TEST(ChallengeRooms, CarryTheSetUpOfTheirTableAndNoOther) {
       {"r_invisiblelvl1", {"o_customstarbackground customdirection 225"}},
       {"r_invisiblelvl2", {"o_customstarbackground customdirection 80"}},
       {"r_invisiblelvl6", {"o_door sprite s_lockeddoor", invisible}},
+      {"r_bigroomlvl1", std::vector<std::string>(14, "o_whiteblock image_alpha 0")},
   };
   for (Room room : sharedContent().rooms.order()) {
     const std::string_view name = room.text();
@@ -59,6 +60,17 @@ TEST(ChallengeRooms, TurnTheStarsOfTheFirstTwoInvisibleRooms) {
     }
     EXPECT_GT(sown, 0) << room;
   }
+}
+
+TEST(ChallengeRooms, BuildTheFirstBigRoomsBridgeOfBlocksThatAreThereButNeverSeen) {
+  Harness run;
+  run.play(Room("r_bigroomlvl1"));
+  run.wait(60);
+  const auto bridge = run.game.all(o_whiteblock);
+  const int hidden = static_cast<int>(std::ranges::count_if(bridge, [](const Instance* block) {
+    return block->image_alpha == 0 && block->collidable;
+  }));
+  EXPECT_EQ(hidden, 14);
 }
 
 TEST(ChallengeRooms, HideALockedDoorInTheLastInvisibleRoomAndDressTheRealOneAsLocked) {
