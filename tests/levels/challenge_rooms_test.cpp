@@ -67,9 +67,8 @@ TEST(ChallengeRooms, BuildTheFirstBigRoomsBridgeOfBlocksThatAreThereButNeverSeen
   run.play(Room("r_bigroomlvl1"));
   run.wait(60);
   const auto bridge = run.game.all(o_whiteblock);
-  const int hidden = static_cast<int>(std::ranges::count_if(bridge, [](const Instance* block) {
-    return block->image_alpha == 0 && block->collidable;
-  }));
+  const int hidden = static_cast<int>(std::ranges::count_if(
+      bridge, [](const Instance* block) { return block->image_alpha == 0 && block->collidable; }));
   EXPECT_EQ(hidden, 14);
 }
 
