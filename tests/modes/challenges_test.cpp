@@ -431,9 +431,9 @@ TEST_F(Challenges, AChallengeStartsItsClockAndDeathsAfreshAndWithoutTheCoinCount
 }
 
 TEST_F(Challenges, ACardWhoseLevelsAreNotThereYetStaysOnTheList) {
-  game.cosmetics.world[1] = true;
+  game.cosmetics.world[2] = true;
   openList();
-  run.click(kLadderCard);
+  run.click(Kind("o_slipperyblockschallengebutton"));
   EXPECT_EQ(game.room(), r_challenges);
   EXPECT_FALSE(game.mode.challenges);
 }

@@ -165,6 +165,7 @@ void Engine::runSetup(InstanceId id, const std::vector<SetupStep>& setup) {
       case SetupStep::Action::remove: destroy(instance); break;
       case SetupStep::Action::become: change(instance, step.kind); break;
       case SetupStep::Action::move: instance.moveTo(instance.position() + step.offset); break;
+      case SetupStep::Action::sprite: instance.sprite_index = step.sprite; break;
       case SetupStep::Action::set:
         if (const FieldSetter* set = findField(kinds()[instance.kindIndex_], step.field))
           set->apply(game(), instance, step.value);

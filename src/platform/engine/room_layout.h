@@ -28,11 +28,12 @@ struct Condition {
 };
 
 struct SetupStep {
-  enum class Action { remove, become, move, set };
+  enum class Action { remove, become, move, set, sprite };
 
   Condition condition;
   Action action = Action::remove;
   Kind kind;
+  Sprite sprite;
   Vec2 offset;
   std::string field;
   FieldValue value;

@@ -95,6 +95,13 @@ class PlacementReader {
     return kind;
   }
 
+  Sprite readSprite() {
+    const std::string_view name = words_.take("a sprite");
+    const Sprite sprite = vocabulary_.assets->findSprite(name);
+    if (!sprite) fail("there is no sprite ", excerpt(name));
+    return sprite;
+  }
+
   bool readModifier() {
     if (words_.accept("offset"))
       placement_.position = placement_.position + words_.pair();
@@ -154,12 +161,15 @@ class PlacementReader {
     } else if (words_.accept("move")) {
       step.action = move;
       step.offset = words_.pair();
+    } else if (words_.accept("sprite")) {
+      step.action = sprite;
+      step.sprite = readSprite();
     } else if (words_.accept("set")) {
       step.action = set;
       step.field = words_.take("a field");
       step.value = readValue(takesWord(step.field));
     } else if (!words_.accept("remove")) {
-      fail("expected remove, become, move or set, not \"", excerpt(words_.take("a step")), "\"");
+      fail("expected remove, become, move, sprite or set, not \"", excerpt(words_.take("a step")), "\"");
     }
     return step;
   }

@@ -413,13 +413,17 @@ TEST(RoomFiles, PlaceAndSetUpTheirInstances) {
   const char* layout =
       "a = o_redblock  if not hardmode or deaths > 3 and endless: remove  # why\n"
       "b = o_redblock  set image_alpha 0.5; if deaths < 2: become o_blueblock, move 0 -8\n"
+      "d = o_invisibleblock  sprite s_lockeddoor\n"
       "place o_water 64 96 size 512 116\n"
-      "grid\n.a\nb.\n";
+      "grid\n.a\nb.\n..\n.d\n";
   Harness run;
   run.enterLayout(layout);
   EXPECT_FALSE(run.game.exists(o_redblock));
   EXPECT_EQ(run.game.first(o_blueblock)->position(), (Vec2{0, 24}));
   EXPECT_EQ(run.game.first(o_blueblock)->image_alpha, 0.5);
+  // A new picture brings its mask along: this block now bars the way like a shut door.
+  EXPECT_EQ(run.game.first(o_invisibleblock)->sprite_index, s_lockeddoor);
+  EXPECT_EQ(run.game.bounds(*run.game.first(o_invisibleblock)), (Rect{32, 96, 64, 160}));
   EXPECT_EQ(run.game.bounds(*run.game.first(o_water)), (Rect{64, 96, 576, 212}));
   EXPECT_TRUE(run.game.exists(obj_controller_wave));
 
@@ -440,6 +444,7 @@ TEST(RoomFiles, AMistakeNamesItsLine) {
       {"place o_redblock 0 x", ":1: expected a number"},
       {"place o_shooter 0 0 set timer soon", ":1: expected a number, true or false, not \"soon\""},
       {"place o_enemyplayer 0 0 set state angry", ":1: expected a number, true or false, not \"angry\""},
+      {"place o_door 0 0 sprite s_nothing", ":1: there is no sprite s_nothing"},
   };
   for (auto [text, message] : cases) {
     Harness run;
