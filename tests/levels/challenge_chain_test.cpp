@@ -16,9 +16,11 @@ constexpr Kind kChallengesButton{"o_challengesbutton"};
 
 /// The challenges whose first level is in the room order.
 std::vector<const Challenge*> chainsThatStand() {
+  const std::vector<Room>& order = sharedContent().rooms.order();
   std::vector<const Challenge*> standing;
   for (const Challenge& challenge : challenges())
-    if (sharedContent().rooms.find(challenge.firstRoom())) standing.push_back(&challenge);
+    if (std::ranges::count(order, sharedContent().rooms.find(challenge.firstRoom())) > 0)
+      standing.push_back(&challenge);
   return standing;
 }
 

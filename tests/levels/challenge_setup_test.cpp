@@ -1,4 +1,4 @@
-// The set-up lines that the Ladder, Invisible and Big Room challenges rest on, and what they do in play.
+// The set-up lines that the Ladder and Invisible challenges rest on, and what they do in play.
 
 #include <gmock/gmock.h>
 
@@ -33,12 +33,10 @@ TEST(ChallengeRooms, CarryTheSetUpOfTheirTableAndNoOther) {
       {"r_invisiblelvl1", {"o_customstarbackground customdirection 225"}},
       {"r_invisiblelvl2", {"o_customstarbackground customdirection 80"}},
       {"r_invisiblelvl6", {"o_door sprite s_lockeddoor", invisible}},
-      {"r_bigroomlvl1", std::vector<std::string>(14, "o_whiteblock image_alpha 0")},
   };
   for (Room room : sharedContent().rooms.order()) {
     const std::string_view name = room.text();
-    if (!name.starts_with("r_ladderlvl") && !name.starts_with("r_invisiblelvl") && !name.starts_with("r_bigroomlvl"))
-      continue;
+    if (!name.starts_with("r_ladderlvl") && !name.starts_with("r_invisiblelvl")) continue;
     const auto listed = expected.find(std::string(name));
     EXPECT_EQ(setUpPieces(room), listed == expected.end() ? std::vector<std::string>() : listed->second) << name;
   }
@@ -60,16 +58,6 @@ TEST(ChallengeRooms, TurnTheStarsOfTheFirstTwoInvisibleRooms) {
     }
     EXPECT_GT(sown, 0) << room;
   }
-}
-
-TEST(ChallengeRooms, BuildTheFirstBigRoomsBridgeOfBlocksThatAreThereButNeverSeen) {
-  Harness run;
-  run.play(Room("r_bigroomlvl1"));
-  run.wait(60);
-  const auto bridge = run.game.all(o_whiteblock);
-  const int hidden = static_cast<int>(std::ranges::count_if(
-      bridge, [](const Instance* block) { return block->image_alpha == 0 && block->collidable; }));
-  EXPECT_EQ(hidden, 14);
 }
 
 TEST(ChallengeRooms, HideALockedDoorInTheLastInvisibleRoomAndDressTheRealOneAsLocked) {

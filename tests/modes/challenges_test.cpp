@@ -431,9 +431,9 @@ TEST_F(Challenges, AChallengeStartsItsClockAndDeathsAfreshAndWithoutTheCoinCount
 }
 
 TEST_F(Challenges, ACardWhoseLevelsAreNotThereYetStaysOnTheList) {
-  game.cosmetics.world[2] = true;
+  game.cosmetics.world[3] = true;
   openList();
-  run.click(Kind("o_slipperyblockschallengebutton"));
+  run.click(Kind("o_waterchallengebutton"));
   EXPECT_EQ(game.room(), r_challenges);
   EXPECT_FALSE(game.mode.challenges);
 }
