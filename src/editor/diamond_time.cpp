@@ -50,12 +50,8 @@ class ThumbnailButton : public PageButton {
 
  private:
   void press(Game& game) override {
-    const std::string& name = game.editor.levelname;
-    if (!validLevelName(name) || dialogOpen(game) || tutorialShown(game)) return;
-    // A level named but never saved has no folder yet, and the picture would have nowhere to go.
-    if (!game.files().makeFolder(levelFolderPath(name))) return;
+    if (dialogOpen(game) || tutorialShown(game) || !takeThumbnail(game)) return;
     playSound(game, snd_hitboss);
-    game.window.screenshots.push_back(levelFolderPath(name) + "/thumb.jpg");
   }
 };
 
@@ -140,6 +136,14 @@ class SetTimerButton : public MenuButton {
 };
 
 }  // namespace
+
+bool takeThumbnail(Game& game) {
+  const std::string& name = game.editor.levelname;
+  // A level named but never saved has no folder yet, and the picture would have nowhere to go.
+  if (!validLevelName(name) || !game.files().makeFolder(levelFolderPath(name))) return false;
+  game.window.screenshots.push_back(levelFolderPath(name) + "/thumb.jpg");
+  return true;
+}
 
 void addDiamondTimeAndThumbnail(Kinds& kinds) {
   kinds.add<DiamondTimeButton>(o_LEDiamondMedal).sprite(s_LEDiamondMedal);

@@ -18,6 +18,7 @@ void addEditor(GameContent& content) {
   addLevelMusicAndText(content.kinds);
   addLevelSize(content.kinds);
   addDiamondTimeAndThumbnail(content.kinds);
+  addPublishing(content.kinds);
 }
 
 }  // namespace zephlin

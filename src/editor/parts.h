@@ -19,6 +19,10 @@ void addRecordDialogs(Kinds& kinds);
 void addLevelMusicAndText(Kinds& kinds);
 void addLevelSize(Kinds& kinds);
 void addDiamondTimeAndThumbnail(Kinds& kinds);
+void addPublishing(Kinds& kinds);
+
+/// Saves the screen, as the frame ends, as the thumbnail of the named level. False when the level has no folder.
+bool takeThumbnail(Game& game);
 
 /// The band under the view's top edge that the toolbar covers, where nothing is placed.
 inline constexpr double kToolbarHeight = 64;
