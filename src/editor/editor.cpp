@@ -1,5 +1,6 @@
 #include "editor/editor.h"
 
+#include "editor/custom_levels.h"
 #include "editor/parts.h"
 
 namespace zephlin {
@@ -19,6 +20,7 @@ void addEditor(GameContent& content) {
   addLevelSize(content.kinds);
   addDiamondTimeAndThumbnail(content.kinds);
   addPublishing(content.kinds);
+  addCustomLevels(content);
 }
 
 }  // namespace zephlin
