@@ -161,11 +161,7 @@ class SubscribedLevels : public Instance {
 
   void drawOverlay(Game& game) override {
     Canvas& canvas = game.draw;
-    canvas.color = c_black;
-    canvas.alpha = 0.5;
-    canvas.rectangle({0, 0, kScreenWidth, kScreenHeight});
-    canvas.alpha = 1;
-    canvas.color = c_white;
+    darkenScreen(canvas);
     useFont(canvas, fnt_death);
     canvas.text(10, 700, fmt::format("Current Number of\nDownloaded Maps: {}", game.steam().GetNumSubscribedItems()));
   }

@@ -76,11 +76,7 @@ class DiamondTimeDialog : public Instance {
 
   void drawOverlayEnd(Game& game) override {
     Canvas& canvas = game.draw;
-    canvas.color = c_black;
-    canvas.alpha = 0.5;
-    canvas.rectangle({0, 0, kScreenWidth, kScreenHeight});
-    canvas.alpha = 1;
-    canvas.color = c_white;
+    darkenScreen(canvas);
     useFont(canvas, fnt_gamemode, HAlign::center);
     canvas.text(512, 60, "Change Diamond Time?");
     drawMedals(game);

@@ -55,12 +55,8 @@ class ResizeDialog : public Instance {
   void drawOverlayEnd(Game& game) override {
     constexpr double kPreviewScale = 3.5;
     Canvas& canvas = game.draw;
-    canvas.color = c_black;
-    canvas.alpha = 0.5;
-    canvas.rectangle({0, 0, kScreenWidth, kScreenHeight});
-    canvas.alpha = 1;
+    darkenScreen(canvas);
     useFont(canvas, fnt_gamemode, HAlign::center);
-    canvas.color = c_white;
     canvas.text(512, 70, "Resize your level!");
     useFont(canvas, fnt_death, HAlign::center);
     canvas.text(512, 132, "Resize your level so you can make them big!");

@@ -37,6 +37,15 @@ inline bool dialogOpen(const Game& game) { return game.exists(o_leveleditordialo
 inline bool itemMenuOpen(const Game& game) { return game.exists(o_itemmenuLE); }
 inline bool tutorialShown(const Game& game) { return game.exists(o_LETutorial); }
 
+/// Dims the whole screen under a dialog by half, and leaves the canvas drawing opaque white.
+inline void darkenScreen(Canvas& canvas) {
+  canvas.color = c_black;
+  canvas.alpha = 0.5;
+  canvas.rectangle({0, 0, kScreenWidth, kScreenHeight});
+  canvas.alpha = 1;
+  canvas.color = c_white;
+}
+
 /// Where an item that keeps its place on the screen stands in the room.
 inline Vec2 onScreen(const Game& game, Vec2 at) { return game.viewCorner() + at; }
 /// Whether a point of the room lies in the placing area: inside the room and below the toolbar.

@@ -70,14 +70,6 @@ std::string verdict(Game& game) {
   return kReady;
 }
 
-void darkenScreen(Canvas& canvas) {
-  canvas.color = c_black;
-  canvas.alpha = 0.5;
-  canvas.rectangle({0, 0, kScreenWidth, kScreenHeight});
-  canvas.alpha = 1;
-  canvas.color = c_white;
-}
-
 void closeDialog(Game& game) {
   game.destroy(o_publishlevelLE);
   game.destroy(o_readworkshoprulesLE);
