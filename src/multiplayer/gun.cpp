@@ -56,7 +56,7 @@ void MultiplayerPlayer::shoot(Game& game) {
   if (ammo > 0) {
     const Vec2 muzzle = playermove < 0 ? kMuzzleLeft : playermove > 0 ? kMuzzleRight : kMuzzleUnturned;
     if (playermove == 0) image_index = Pose::right;
-    auto& bullet = game.create<MultiplayerBullet>(o_playerbulletMU, position() + muzzle - Vec2{xchange, xchange});
+    auto& bullet = game.create<MultiplayerBullet>(o_playerbulletMU, position() + muzzle);
     bullet.playerbullet = playermove < 0 ? 2 : 1;
     if (!infammo) --ammo;
   }

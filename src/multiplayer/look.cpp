@@ -63,7 +63,7 @@ void MultiplayerPlayer::draw(Game& game) {
   drawBreath(game);
   if (hasgun) drawGun(game);
   const double lift = multiplayerplayerhat != 0 ? 25 : 15;
-  game.draw.sprite(s_MUplayerhudarrow, multiplayerplayer - 1, x + 8 - xchange, y - lift - ychange);
+  game.draw.sprite(s_MUplayerhudarrow, multiplayerplayer - 1, x + 8, y - lift);
 }
 
 /// The lines of players 1 to 4 stand one under the other at the top of the room.
@@ -109,7 +109,7 @@ void MultiplayerPlayer::drawGun(Game& game) {
     if (playermove != 0 && game.settings.playerpar == 1)
       game.create(o_ammoparticle, x + (playermove < 0 ? 20 : 0), y - 10);
   }
-  game.draw.sprite(s_gunequipped, gunframe, x + xcord + 9 - xchange, y + ycord + 23 - ychange, {.angle = gunangle});
+  game.draw.sprite(s_gunequipped, gunframe, x + xcord + 9, y + ycord + 23, {.angle = gunangle});
 }
 
 }  // namespace zephlin

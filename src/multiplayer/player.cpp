@@ -57,9 +57,6 @@ void MultiplayerPlayer::roomStart(Game& game) {
   multiplayerplayerhat = game.lobby.multiplayerplayerhat[index];
   multiplayerplayeritem = game.lobby.multiplayerplayeritem[index];
   look_.begin(game, asWearer());
-  if (asWearer().skin != skin::ball) return;
-  xchange = ychange = kSize / 2;
-  moveTo(position() + kHalf);
 }
 
 void MultiplayerPlayer::alarm(Game& game, int) {

@@ -64,8 +64,6 @@ class MultiplayerPlayer final : public Body {
   bool hasgun = false;
   int ammo = 0;
   bool infammo = false;
-  double xchange = 0;  ///< The ball skin is drawn from its middle; this takes the corner back.
-  double ychange = 0;
 
  private:
   void readInput(Game& game);
