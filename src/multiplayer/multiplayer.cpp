@@ -13,6 +13,7 @@ void addMultiplayer(GameContent& content) {
                     .field("vsp", &MultiplayerPlayer::vsp);
   addMultiplayerContacts(player);
   addMultiplayerBullet(content.kinds);
+  addLobby(content);
 }
 
 }  // namespace zephlin

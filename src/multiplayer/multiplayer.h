@@ -11,6 +11,7 @@ class KindBuilder;
 /// The multiplayer player's reactions to what it touches.
 void addMultiplayerContacts(KindBuilder<MultiplayerPlayer>& player);
 void addMultiplayerBullet(Kinds& kinds);
+void addLobby(GameContent& content);
 
 /// Local multiplayer: its players, their bullets, the lobby and the rounds.
 void addMultiplayer(GameContent& content);
