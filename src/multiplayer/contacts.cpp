@@ -41,13 +41,6 @@ constexpr Gate kGates[] = {
     {o_speedlimit15, &MultiplayerPlayer::walksp, pace::lightning},
 };
 
-constexpr std::pair<Kind, double> kGravityPickups[] = {{o_gravity01, gravity::ultraLow},
-                                                       {o_gravity05, gravity::low},
-                                                       {o_gravity15, gravity::normal},
-                                                       {o_gravity25, gravity::high}};
-constexpr std::pair<Kind, double> kSpeedPickups[] = {
-    {o_speed5, pace::slow}, {o_speed7, pace::normal}, {o_speed10, pace::fast}, {o_speed15, pace::lightning}};
-
 bool probe(Game& game, const Instance& self, Kind kind, std::span<const Vec2> shifts) {
   return std::ranges::any_of(shifts, [&](Vec2 shift) { return game.meets(self, kind, shift.x, shift.y); });
 }

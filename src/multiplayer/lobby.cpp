@@ -11,11 +11,6 @@
 
 namespace zephlin {
 
-ZEPHLIN_NAME(Kind, o_localmultiplayerbutton);
-ZEPHLIN_NAME(Kind, o_twoplayerMU);
-ZEPHLIN_NAME(Kind, o_threeplayerMU);
-ZEPHLIN_NAME(Kind, o_fourplayerMU);
-
 namespace {
 
 constexpr double kSlideWeight = 0.2;

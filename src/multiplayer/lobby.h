@@ -4,6 +4,11 @@
 
 namespace zephlin {
 
+ZEPHLIN_NAME(Kind, o_localmultiplayerbutton);
+ZEPHLIN_NAME(Kind, o_twoplayerMU);
+ZEPHLIN_NAME(Kind, o_threeplayerMU);
+ZEPHLIN_NAME(Kind, o_fourplayerMU);
+
 /// What the lobby asks for now; it follows from the lobby's fields and is never stored.
 enum class LobbyPhase { count, configuration, minigame };
 

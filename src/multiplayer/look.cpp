@@ -13,9 +13,6 @@ ZEPHLIN_NAME(Sprite, s_gunequipped);
 
 namespace {
 
-constexpr double kBreathLevels[] = {375, 250, 125, 40};
-constexpr double kBreathHeight = 35;
-constexpr double kLastBreathShake = 3;
 constexpr Vec2 kGlitterOffset{12, 14};
 constexpr double kTearCooldown = 5;
 constexpr int kGoldOdds = 11;
@@ -60,7 +57,7 @@ void MultiplayerPlayer::draw(Game& game) {
   look_.draw(game, wearer);
   scr_hats(game, wearer, multiplayerplayerhat);
   scr_items(game, wearer, multiplayerplayeritem, item_);
-  drawBreath(game);
+  drawBreath(game, position(), breath);
   if (hasgun) drawGun(game);
   const double lift = multiplayerplayerhat != 0 ? 25 : 15;
   game.draw.sprite(s_MUplayerhudarrow, multiplayerplayer - 1, x + 8, y - lift);
@@ -77,15 +74,6 @@ void MultiplayerPlayer::drawAmmo(Game& game) const {
     canvas.text(kAmmoLineX, kAmmoLineTop + kAmmoLineGap * (multiplayerplayer - 1), line);
   }
   canvas.color = c_white;
-}
-
-void MultiplayerPlayer::drawBreath(Game& game) const {
-  if (breath >= kFullBreath) return;
-  const auto frame = std::ranges::count_if(kBreathLevels, [this](double level) { return breath <= level; });
-  const bool last = frame == std::ssize(kBreathLevels);
-  const double dx = last ? game.looks.real(-kLastBreathShake, kLastBreathShake) : 0;
-  const double dy = last ? game.looks.real(-kLastBreathShake, kLastBreathShake) : 0;
-  game.draw.sprite(s_breathinghud, static_cast<double>(frame), x + dx, y - kBreathHeight + dy);
 }
 
 /// The pose moves in whole frames, whatever the rate.

@@ -90,7 +90,6 @@ class MultiplayerPlayer final : public Body {
   void teleport(Game& game, Kind from, Kind to, bool glitter);
   void shedTears(Game& game);
   void drawAmmo(Game& game) const;
-  void drawBreath(Game& game) const;
   void drawGun(Game& game);
   Wearer asWearer();
 

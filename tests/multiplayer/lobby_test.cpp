@@ -1,11 +1,8 @@
+#include "multiplayer/lobby.h"
+
 #include "support/stage.h"
 
 namespace zephlin {
-
-ZEPHLIN_NAME(Kind, o_localmultiplayerbutton);
-ZEPHLIN_NAME(Kind, o_twoplayerMU);
-ZEPHLIN_NAME(Kind, o_threeplayerMU);
-ZEPHLIN_NAME(Kind, o_fourplayerMU);
 
 namespace {
 
