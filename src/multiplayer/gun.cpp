@@ -1,4 +1,4 @@
-// A multiplayer player's shots, and the bullets that fly until something stops them, paused or not.
+// A multiplayer player's shots, and the bullets that fly until something stops them.
 
 #include <algorithm>
 
@@ -23,7 +23,7 @@ constexpr Kind kStoppers[] = {o_redblock,      o_yellowblock,    o_greenblock,  
                               o_blueblockmove, o_whiteblockmove, o_iceblock,           o_shooter,
                               o_shooterright,  o_rocketlauncher, o_rocketlauncherright};
 
-/// It never tests the pause: a shot goes on flying, and hitting, while the game stands still.
+/// Like everything else in a round it waits out the pause, so that nobody is shot behind the pause screen.
 class MultiplayerBullet : public Instance {
  public:
   void create(Game& game) override {
@@ -34,6 +34,7 @@ class MultiplayerBullet : public Instance {
   }
 
   void step(Game& game) override {
+    if (game.paused()) return;
     inwater = game.meets(*this, o_water) || game.meets(*this, o_lava) ? 2 : 1;
     x += (playerbullet == 2 ? -kBulletSpeed : kBulletSpeed) / inwater;
     const Kind oneWay = playerbullet == 2 ? o_onewayrightblock : o_onewayleftblock;

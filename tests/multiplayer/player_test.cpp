@@ -129,7 +129,7 @@ TEST_F(Round, APassBlockGivesTenFramesAfterAColourChange) {
   EXPECT_EQ(player(1), nullptr);
 }
 
-TEST_F(Round, ShotsFlyOnePerPressEvenWhilePausedAndKill) {
+TEST_F(Round, ShotsFlyOnePerPressWaitOutThePauseAndKill) {
   start("", 2);
   MultiplayerPlayer& shooter = *player(1);
   shooter.hasgun = true;
@@ -146,7 +146,7 @@ TEST_F(Round, ShotsFlyOnePerPressEvenWhilePausedAndKill) {
   game.run.pause = true;
   const double x = run.the(o_playerbulletMU).x;
   run.wait();
-  EXPECT_GT(run.the(o_playerbulletMU).x, x);
+  EXPECT_EQ(run.the(o_playerbulletMU).x, x);
   game.run.pause = false;
   run.waitUntil([&] { return !player(2); }, 60);
   EXPECT_EQ(player(2), nullptr);
