@@ -13,6 +13,7 @@
 #include "modes/challenges/challenges.h"
 #include "modes/endless/endless.h"
 #include "modes/hard_mode.h"
+#include "multiplayer/multiplayer.h"
 #include "player/player.h"
 #include "progression/progression.h"
 #include "story/story.h"
@@ -39,6 +40,7 @@ void addCatalogue(GameContent& content) {
   addCalendar(content);
   addEndlessRuns(content);
   addEditor(content);
+  addMultiplayer(content);
 }
 
 std::unique_ptr<GameContent> loadContent(const std::string& folder) {

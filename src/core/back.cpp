@@ -71,6 +71,7 @@ void backInLobby(Game& game) {
   if (!game.lobby.chooseminigameMU) return backFromPlayerSetUp(game);
   --game.lobby.multiplayerplayerconfigchoose;
   game.lobby.chooseminigameMU = false;
+  game.hooks().rebuildLobbySetUp(game);
 }
 
 void showFirstSettingsPage(Game& game) {

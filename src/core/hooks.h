@@ -49,6 +49,10 @@ struct Hooks {
   Hook<void, Game&> scr_checkachievements;
   /// Whether a prize wheel exists and spins.
   Hook<bool, Game&> wheelIsSpinning;
+
+  // Of multiplayer/.
+  /// Makes each of the lobby's cosmetic controls that is missing.
+  Hook<void, Game&> rebuildLobbySetUp;
 };
 
 }  // namespace zephlin

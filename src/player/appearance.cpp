@@ -56,19 +56,19 @@ void Player::shedTears(Game& game) {
 
 void Player::draw(Game& game) {
   const Wearer wearer = asWearer(game);
-  drawBreath(game);
+  drawBreath(game, position(), breath);
   look.draw(game, wearer);
   scr_hats(game, wearer, game.cosmetics.hatselected);
   scr_items(game, wearer, game.cosmetics.itemselected, item);
   if (jumptestdebug) game.draw.text(x + kSize, y - kSize, numberText(jumptest) + "\n" + numberText(jumptest2));
 }
 
-void Player::drawBreath(Game& game) const {
-  if (breath >= kFullBreath) return;
-  const auto frame = std::ranges::count_if(kBreathLevels, [this](double level) { return breath <= level; });
+void drawBreath(Game& game, Vec2 corner, double breath) {
+  if (breath >= Player::kFullBreath) return;
+  const auto frame = std::ranges::count_if(kBreathLevels, [breath](double level) { return breath <= level; });
   const double shake = frame == std::ssize(kBreathLevels) ? kLastBreathShake : 0;
-  game.draw.sprite(s_breathinghud, frame, x + game.looks.real(-shake, shake),
-                   y - kBreathHeight + game.looks.real(-shake, shake));
+  game.draw.sprite(s_breathinghud, frame, corner.x + game.looks.real(-shake, shake),
+                   corner.y - kBreathHeight + game.looks.real(-shake, shake));
 }
 
 void Player::drawOverlay(Game& game) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "core/names/kinds.h"
 #include "platform/engine/instance.h"
 
@@ -20,6 +22,14 @@ inline constexpr double normal = 4;
 inline constexpr double fast = 5.5;
 inline constexpr double lightning = 8.5;
 }  // namespace pace
+
+/// What each gravity and speed pickup gives whoever takes it.
+inline constexpr std::pair<Kind, double> kGravityPickups[] = {{o_gravity01, gravity::ultraLow},
+                                                              {o_gravity05, gravity::low},
+                                                              {o_gravity15, gravity::normal},
+                                                              {o_gravity25, gravity::high}};
+inline constexpr std::pair<Kind, double> kSpeedPickups[] = {
+    {o_speed5, pace::slow}, {o_speed7, pace::normal}, {o_speed10, pace::fast}, {o_speed15, pace::lightning}};
 
 /// What stops a body from every side, in the order in which it is tested.
 inline constexpr Kind kSolids[] = {o_anyblock,       o_redblockmove,       o_yellowblockmove, o_greenblockmove,

@@ -15,6 +15,9 @@ struct Pose {
 /// Gives the body the sprite of its skin and colour, and in flight has it turn about its middle. Its mask stays.
 void scr_changecolorplayervx(Game& game, const Wearer& wearer);
 
+/// The bubbles over a body that is running out of air; nothing at full breath.
+void drawBreath(Game& game, Vec2 corner, double breath);
+
 /// Chooses the body's frame from how it moves.
 void choosePose(const Wearer& wearer);
 

@@ -14,13 +14,6 @@ constexpr double kOxygenBreath = 350;
 constexpr double kPortalCooldown = 15;
 constexpr Vec2 kRingOffset{8, 8};
 
-constexpr std::pair<Kind, double> kGravityPickups[] = {{o_gravity01, gravity::ultraLow},
-                                                       {o_gravity05, gravity::low},
-                                                       {o_gravity15, gravity::normal},
-                                                       {o_gravity25, gravity::high}};
-constexpr std::pair<Kind, double> kSpeedPickups[] = {
-    {o_speed5, pace::slow}, {o_speed7, pace::normal}, {o_speed10, pace::fast}, {o_speed15, pace::lightning}};
-
 class DoubleJumpItem : public Placeable {
  public:
   void step(Game& game) override { image_speed = game.paused() ? 0 : game.fpsfactor(); }

@@ -92,7 +92,6 @@ class Player final : public Body {
 
   void blockdeath(Game& game);
   void shedTears(Game& game);
-  void drawBreath(Game& game) const;
   Wearer asWearer(const Game& game);
 
   ActionKeys keys_;

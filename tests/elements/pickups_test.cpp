@@ -42,9 +42,6 @@ TEST(Pickups, OpenTheirOwnGates) {
 }
 
 TEST(Pickups, AMultiplayerPlayerAndHisBulletTakeOnlySomeAndCountNone) {
-  const auto content = contentWith([](Kinds& kinds) {
-    for (Kind kind : {o_playerMU, o_playerbulletMU}) kinds.add<Body>(kind).sprite(s_playerred);
-  });
   for (const auto& [toucher, kind, taken] : {std::tuple{o_playerMU, o_reditem, true},
                                              {o_playerMU, o_speed5, true},
                                              {o_playerMU, o_key, true},
@@ -52,7 +49,7 @@ TEST(Pickups, AMultiplayerPlayerAndHisBulletTakeOnlySomeAndCountNone) {
                                              {o_playerMU, o_gravity05, false},
                                              {o_playerbulletMU, o_boxwithammo, true},
                                              {o_playerbulletMU, o_boxwithinfiniteammo, false}}) {
-    Level level(*content);
+    Level level;
     level.enterLayout(fmt::format("place {} 64 64\nplace {} 64 64\n", toucher.text(), kind.text()));
     level.wait();
     EXPECT_NE(level.game.exists(kind), taken) << kind.text();

@@ -156,7 +156,9 @@ struct Lobby {
   bool itemMUlocked = false;
   bool chooseminigameMU = false;
   Minigame MinigameMU = Minigame::none;
-  int playersleft = 0;
+  int playersleft = 0;  ///< Still in the current round.
+  std::array<int, 4> racescore{};
+  std::array<int, 4> shootemupscore{};
 };
 
 }  // namespace zephlin
