@@ -16,9 +16,6 @@
 namespace zephlin {
 namespace {
 
-ZEPHLIN_NAME(Sprite, s_medals);
-ZEPHLIN_NAME(Sprite, s_difficulty);
-
 constexpr double kRowStride = 95;
 constexpr int kRowsInView = 6;
 constexpr double kWheelStep = 60;

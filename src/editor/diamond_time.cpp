@@ -13,8 +13,6 @@
 namespace zephlin {
 namespace {
 
-ZEPHLIN_NAME(Sprite, s_medals);
-
 constexpr double kLongestDiamondTime = 999;
 constexpr Vec2 kSetTimerCorner{397, 420};
 

@@ -25,8 +25,6 @@ ZEPHLIN_NAME(Kind, o_challengesbutton);
 ZEPHLIN_NAME(Kind, o_challengegamebutton);
 ZEPHLIN_NAME(Kind, o_challengesscenery);
 ZEPHLIN_NAME(Sprite, s_challengetemplatebox);
-ZEPHLIN_NAME(Sprite, s_medals);
-ZEPHLIN_NAME(Sprite, s_difficulty);
 
 constexpr double kScrollRange = 500;
 constexpr double kScrollNotch = 12;

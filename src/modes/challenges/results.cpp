@@ -23,7 +23,6 @@ namespace {
 
 ZEPHLIN_NAME(Kind, o_animatedtextfinalstats);
 ZEPHLIN_NAME(Kind, o_challengewinscenery);
-ZEPHLIN_NAME(Sprite, s_medals);
 
 /// What a Workshop level's medal file holds while it has never been finished.
 constexpr double kNoWorkshopTime = 9999999;
