@@ -11,7 +11,6 @@ ZEPHLIN_NAME(Sprite, s_iceblockface);
 ZEPHLIN_NAME(Kind, o_blockcheck);
 
 /// Solid from one side only. Those that lie flat also lose their mask while the player is in them or behind them.
-
 class OneWayBlock : public Placeable {
  public:
   void placed(Game& game) override {
