@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/state/settings.h"
+#include "modes/calendar/calendar.h"
 
 namespace zephlin {
 namespace {
@@ -56,6 +57,25 @@ void addPartialMercies(Room room, std::vector<Variant>& variants) {
 
 bool isSecretRoom(Room room) { return room.isAnyOf(r_easteregg1, r_easteregg2); }
 
+constexpr int kCalendarYear = 2022;
+
+/// The calendar level that the room is the day of, or 0.
+int calendarLevel(Room room) {
+  for (int level = 1; level <= kDaysInCalendarMonth * 12; ++level)
+    if (room.text() == calendarRoomName(kCalendarYear, level)) return level;
+  return 0;
+}
+
+/// A day is played as the calendar plays it, so that its door takes the player on to the next day.
+void enterCalendar(Game& game, int level) {
+  CalendarState& calendar = game.calendar;
+  game.mode.calendar = true;
+  calendar.calendaryear = kCalendarYear;
+  calendar.calendarmonth = (level - 1) / kDaysInCalendarMonth + 1;
+  calendar.calendarday = (level - 1) % kDaysInCalendarMonth + 1;
+  calendar.calendarweek = (calendar.calendarday - 1) / kDaysInCalendarWeek + 1;
+}
+
 }  // namespace
 
 std::string atRate(std::string_view name, int rate) {
@@ -103,12 +123,14 @@ void begin(Harness& run, Room room, const Variant& variant) {
   run.watching = false;
   run.setRate(variant.rate);
   applyMode(run.game, variant);
+  if (const int level = calendarLevel(room)) enterCalendar(run.game, level);
   run.play(room);
 }
 
 Judge::Judge(const Game& start, const Variant& variant)
     : room_(start.room()),
       secret_(variant.secret),
+      calendar_(start.mode.calendar),
       deathsAllowed_(start.run.deaths + (variant.flag > 0 ? 1 : 0)),
       coinsWanted_(variant.coin ? start.stats.totalcoins + 1 : 0),
       endlessScore_(start.endlessrun.endlesslevel) {}
@@ -117,7 +139,8 @@ Outcome Judge::operator()(const Game& game) const {
   if (game.run.deaths > deathsAllowed_ || game.cheat.cheats) return Outcome::lost;
   if (game.endlessrun.endlesslevel > endlessScore_) return Outcome::won;
   if (game.room() == room_) return Outcome::playing;
-  const bool inOrder = game.room() == game.rooms().neighbour(room_, 1);
+  // A day's door leads to the next day, or back to the calendar when that day is not open yet.
+  const bool inOrder = calendar_ ? game.room() != r_hardmodedeathroom : game.room() == game.rooms().neighbour(room_, 1);
   const bool rightWay = secret_ ? !inOrder && game.room() != r_hardmodedeathroom : inOrder;
   const bool asAsked = game.stats.totalcoins >= coinsWanted_ && game.run.deaths == deathsAllowed_;
   return rightWay && asAsked ? Outcome::won : Outcome::lost;

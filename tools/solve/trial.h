@@ -52,6 +52,7 @@ class Judge {
  private:
   Room room_;
   bool secret_;
+  bool calendar_;
   int deathsAllowed_;
   int coinsWanted_;
   int endlessScore_;
