@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "multiplayer/player.h"
+#include "multiplayer/rounds.h"
 #include "player/colors.h"
 #include "player/player.h"
 
@@ -124,6 +125,7 @@ void addMultiplayerContacts(KindBuilder<MultiplayerPlayer>& player) {
       .collides(o_lava, &MultiplayerPlayer::deathMU)
       .collides(o_door, &MultiplayerPlayer::reachDoor)
       .collides(o_playerbulletMU, &MultiplayerPlayer::deathMU)
+      .collides(o_gunMU, &MultiplayerPlayer::takeGun)
       .collides(o_ammoinfinite, &MultiplayerPlayer::takeInfiniteAmmo);
 }
 
