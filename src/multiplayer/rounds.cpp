@@ -69,6 +69,7 @@ class RoundHUD : public Instance {
 std::vector<Room> roundRooms(const Game& game, Minigame minigame) {
   const bool race = minigame == Minigame::race;
   std::vector<Room> rooms;
+  if (minigame == Minigame::none) return rooms;
   for (int number = 1; number <= (race ? kRaceRooms : kSurvivalRooms); ++number)
     if (const Room room = game.rooms().find(fmt::format("{}{}", race ? "r_MUrace" : "r_MUSurvival", number)))
       rooms.push_back(room);
