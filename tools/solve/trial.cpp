@@ -89,11 +89,13 @@ std::vector<Room> provableRooms() {
   for (Room secret : {r_easteregg1, r_easteregg2})
     if (sharedContent().rooms.find(secret.text())) rooms.push_back(secret);
   std::erase_if(rooms, [](Room room) { return placedCount(room, o_player) == 0; });
-  for (int number = 1;; ++number) {
-    const Room race = sharedContent().rooms.find(fmt::format("r_MUrace{}", number));
-    if (!race) break;
-    rooms.push_back(race);
-  }
+  return rooms;
+}
+
+std::vector<Room> raceRooms() {
+  std::vector<Room> rooms;
+  for (int number = 1; number <= kRaceRoomCount; ++number)
+    if (const Room race = sharedContent().rooms.find(fmt::format("r_MUrace{}", number))) rooms.push_back(race);
   return rooms;
 }
 

@@ -53,6 +53,9 @@ std::string atRate(std::string_view name, int rate);
 
 /// The rooms that have to be proven: those of the story with a player, and the secret ones that it leads to.
 std::vector<Room> provableRooms();
+inline constexpr int kRaceRoomCount = 20;
+/// The race rooms that stand, each proven from every start.
+std::vector<Room> raceRooms();
 std::vector<Variant> variantsOf(Room room);
 
 /// The fewest frames that a route may hold its keys: 100 ms in the first two worlds and 66 ms later.
