@@ -123,7 +123,11 @@ class MinigameButton : public Instance {
 
   void drawOverlay(Game& game) override {
     if (!inRoom(game) || !mouseon) return;
-    useFont(game.draw, fnt_cool2);
+    Canvas& canvas = game.draw;
+    canvas.color = c_black;
+    canvas.alpha = kBackingAlpha;
+    canvas.rectangle({kExplanation.x - 8, kExplanation.y - 6, kScreenWidth - 16, kExplanation.y + 2 * kLineGap + 4});
+    useFont(canvas, fnt_cool2);
     game.draw.text(kExplanation.x, kExplanation.y, model_.explanation[0]);
     game.draw.text(kExplanation.x, kExplanation.y + kLineGap, model_.explanation[1]);
   }
@@ -132,7 +136,8 @@ class MinigameButton : public Instance {
 
  private:
   static constexpr double kChoiceX = 420;
-  static constexpr Vec2 kExplanation{24, 700};
+  static constexpr Vec2 kExplanation{24, 560};
+  static constexpr double kBackingAlpha = 0.6;
   static constexpr double kLineGap = 26;
 
   bool inRoom(const Game& game) const { return x < game.roomSize().x; }
