@@ -25,6 +25,11 @@ std::array<Vec2, 4> cornerProbes(ColorCode block) {
   return {{{1, 1}, {1, -1}, {-1, 1}, {upLeft, upLeft}}};
 }
 
+/// A falling gravity drop gives what the placed pickup of its value gives. It is no pickup itself, so that nothing
+/// else takes it for one.
+constexpr std::pair<Kind, double> kGravityDrops[] = {
+    {o_gravity05MU, gravity::low}, {o_gravity15MU, gravity::normal}, {o_gravity25MU, gravity::high}};
+
 struct Gate {
   Kind kind;
   double MultiplayerPlayer::*field;
@@ -80,6 +85,7 @@ void MultiplayerPlayer::obeyHazards(Game& game) {
 
 void MultiplayerPlayer::takeGravity(Game& game, Instance& pickup) {
   if (const double* value = valueOf(game, pickup, kGravityPickups)) grv = *value;
+  if (const double* value = valueOf(game, pickup, kGravityDrops)) grv = *value;
 }
 
 void MultiplayerPlayer::takeSpeed(Game& game, Instance& pickup) {
@@ -118,6 +124,7 @@ void MultiplayerPlayer::reachDoor(Game& game) {
 
 void addMultiplayerContacts(KindBuilder<MultiplayerPlayer>& player) {
   for (const auto& [kind, value] : kGravityPickups) player.collides(kind, &MultiplayerPlayer::takeGravity);
+  for (const auto& [kind, value] : kGravityDrops) player.collides(kind, &MultiplayerPlayer::takeGravity);
   for (const auto& [kind, value] : kSpeedPickups) player.collides(kind, &MultiplayerPlayer::takeSpeed);
   for (const ColorFamily& family : kColors) player.collides(family.item, &MultiplayerPlayer::takeColor);
   player.collides(o_fire, &MultiplayerPlayer::burn)

@@ -1,5 +1,7 @@
 // What falls on a survival round: the spawner, its drops, and the rockets that hunt the nearest player.
 
+#include "multiplayer/drops.h"
+
 #include <cmath>
 
 #include "editor/names.h"
@@ -14,7 +16,6 @@ namespace {
 
 constexpr double kDropLeft = 130;
 constexpr double kDropRight = 830;
-constexpr double kFirstInterval = 400;
 /// The interval shrinks only while the countdown is above this, so drops never come closer than it.
 constexpr double kShortestInterval = 45;
 constexpr double kShrink = 0.2;
@@ -23,36 +24,11 @@ constexpr double kRocketRiseY = 780;
 /// Its drops come with rockets rising from below.
 constexpr std::string_view kRisingRocketsRoom = "r_MUSurvival10";
 
+double dropX(Game& game) { return game.random.real(kDropLeft, kDropRight); }
+
 /// Each as likely; the empty entry drops nothing.
 constexpr Kind kDropTable[] = {o_gunMU,       o_spikesMU,    o_movingspikesMU, o_mayoneseMU, Kind{},
                                o_gravity15MU, o_gravity25MU, o_gravity05MU,    o_rocketMU};
-
-/// Drops one random thing at ever shorter intervals, after a gun that falls in first.
-class Spawner : public Instance {
- public:
-  void create(Game& game) override {
-    game.create(o_gunMU, game.random.real(kDropLeft, kDropRight), game.random.real(-300, -200));
-  }
-
-  void step(Game& game) override {
-    if (game.paused()) return;
-    const double tick = game.fpsfactor();
-    timer -= tick;
-    if (timer > kShortestInterval) maxtimer -= kShrink * tick;
-    if (timer >= 0) return;
-    if (const Kind drop = game.random.pick(kDropTable)) game.create(drop, dropX(game), kDropY);
-    if (game.room().text() == kRisingRocketsRoom)
-      for (int rockets = game.random.whole(2, 7); rockets > 0; --rockets)
-        game.create(o_rocketMU, dropX(game), kRocketRiseY);
-    timer = maxtimer;
-  }
-
-  double timer = kFirstInterval;
-  double maxtimer = kFirstInterval;
-
- private:
-  static double dropX(Game& game) { return game.random.real(kDropLeft, kDropRight); }
-};
 
 struct Fall {
   double speed[2];
@@ -171,71 +147,57 @@ class Mayonnaise : public Instance {
   static constexpr double kBeyond = 32;
 };
 
-/// Homes in on the nearest player, and wobbles more and more until it bursts of old age. It ages only while there is
-/// somebody to hunt, and flies straight on when there is nobody.
-class RocketMU : public Instance {
- public:
-  RocketMU() { image_angle = 270; }
-
-  void destroy(Game& game) override { game.create(o_smallexplosion, position()); }
-
-  void step(Game& game) override {
-    const Instance* target = game.nearest(o_playerMU, position());
-    if (game.paused()) {
-      speed = 0;
-      return;
-    }
-    speed = speedold;
-    if (!target) return;
-    inwater = game.meets(*this, o_water) ? 2 : 1;
-    const double tick = game.fpsfactor();
-    randomness += (inwater == 2 ? kAgeingInWater : kAgeing) * tick;
-    if (randomness > kGlowing) image_blend = c_red;
-    if (randomness > kLifeSpan) return game.destroy(*this);
-    steer(game, target->position() + Vec2{16, 16});
-    speed = speedold = std::min(speed + kThrust * tick, kTopSpeed / inwater * tick);
-  }
-
-  void burst(Game& game) { game.destroy(*this); }
-
-  double speedold = 0;
-  double randomness = 0;  ///< Its age, which is also its wobble in degrees.
-  double realpointdir = 0;
-  int inwater = 1;
-
- private:
-  static constexpr double kAgeing = 0.25;
-  static constexpr double kAgeingInWater = 0.35;
-  static constexpr double kGlowing = 95;
-  static constexpr double kLifeSpan = 100;
-  static constexpr double kTracking = 0.15;
-  static constexpr double kThrust = 0.05;
-  static constexpr double kTopSpeed = 3.5;
-
-  void steer(Game& game, Vec2 aim) {
-    ease(realpointdir, directionBetween(position(), aim), kTracking);
-    const double wobble = game.random.real(-randomness, randomness);
-    constexpr double kDegrees = 3.14159265358979323846 / 180;
-    image_angle += std::sin((realpointdir - image_angle + wobble) * kDegrees) * speed;
-    direction = image_angle;
-  }
-};
-
 }  // namespace
+
+void Spawner::create(Game& game) { game.create(o_gunMU, dropX(game), game.random.real(-300, -200)); }
+
+void Spawner::step(Game& game) {
+  if (game.paused()) return;
+  const double tick = game.fpsfactor();
+  timer -= tick;
+  if (timer > kShortestInterval) maxtimer -= kShrink * tick;
+  if (timer >= 0) return;
+  if (const Kind drop = game.random.pick(kDropTable)) game.create(drop, dropX(game), kDropY);
+  if (game.room().text() == kRisingRocketsRoom)
+    for (int rockets = game.random.whole(2, 7); rockets > 0; --rockets)
+      game.create(o_rocketMU, dropX(game), kRocketRiseY);
+  timer = maxtimer;
+}
+
+void RocketMU::step(Game& game) {
+  const Instance* target = game.nearest(o_playerMU, position());
+  if (game.paused()) {
+    speed = 0;
+    return;
+  }
+  speed = speedold;
+  if (!target) return;
+  inwater = game.meets(*this, o_water) ? 2 : 1;
+  const double tick = game.fpsfactor();
+  randomness += (inwater == 2 ? kAgeingInWater : kAgeing) * tick;
+  if (randomness > kGlowing) image_blend = c_red;
+  if (randomness > kLifeSpan) return game.destroy(*this);
+  steer(game, target->position() + Vec2{16, 16});
+  speed = speedold = std::min(speed + kThrust * tick, kTopSpeed / inwater * tick);
+}
+
+void RocketMU::steer(Game& game, Vec2 aim) {
+  ease(realpointdir, directionBetween(position(), aim), kTracking);
+  const double wobble = game.random.real(-randomness, randomness);
+  constexpr double kDegrees = 3.14159265358979323846 / 180;
+  image_angle += std::sin((realpointdir - image_angle + wobble) * kDegrees) * speed;
+  direction = image_angle;
+}
 
 void addDrops(Kinds& kinds) {
   kinds.add<Spawner>(o_itemspawnerMU);
   kinds.add<GunDrop>(o_gunMU).sprite(s_gun).collides(o_playerMU, &GunDrop::taken);
   kinds.add<FallingDrop>(o_spikesMU, kStraightFall).sprite(s_spiketop).in(o_hazard);
   kinds.add<FallingDrop>(o_movingspikesMU, kSwayingFall).sprite(s_spiketop).in(o_hazard);
-  for (auto [kind, placed, look, oldLook] : {std::tuple{o_gravity05MU, o_gravity05, s_gravity05, s_gravity05_o},
-                                             {o_gravity15MU, o_gravity15, s_gravity15, s_gravity15_o},
-                                             {o_gravity25MU, o_gravity25, s_gravity25, s_gravity25_o}})
-    kinds.add<GravityDrop>(kind, oldLook)
-        .sprite(look)
-        .depth(-100)
-        .in(placed)
-        .collides(o_playerMU, &GravityDrop::takenByPlayer);
+  for (auto [kind, look, oldLook] : {std::tuple{o_gravity05MU, s_gravity05, s_gravity05_o},
+                                     {o_gravity15MU, s_gravity15, s_gravity15_o},
+                                     {o_gravity25MU, s_gravity25, s_gravity25_o}})
+    kinds.add<GravityDrop>(kind, oldLook).sprite(look).depth(-100).collides(o_playerMU, &GravityDrop::takenByPlayer);
   kinds.add<Mayonnaise>(o_mayoneseMU).in(o_hazard);
   auto rocket = kinds.add<RocketMU>(o_rocketMU).sprite(s_rocket).depth(1).in(o_hazard);
   for (Kind shot : {o_playerbullet, o_box, o_playerbulletMU}) rocket.collides(shot, &RocketMU::burst);
