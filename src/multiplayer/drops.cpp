@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "editor/names.h"
+#include "enemies/artillery.h"
 #include "multiplayer/rounds.h"
 #include "player/effects.h"
 
@@ -173,20 +174,10 @@ void RocketMU::step(Game& game) {
   speed = speedold;
   if (!target) return;
   inwater = game.meets(*this, o_water) ? 2 : 1;
+  if (ageRocket(game, *this, randomness, inwater == 2)) return game.destroy(*this);
+  steerRocket(game, *this, realpointdir, randomness, target->position() + Vec2{16, 16});
   const double tick = game.fpsfactor();
-  randomness += (inwater == 2 ? kAgeingInWater : kAgeing) * tick;
-  if (randomness > kGlowing) image_blend = c_red;
-  if (randomness > kLifeSpan) return game.destroy(*this);
-  steer(game, target->position() + Vec2{16, 16});
   speed = speedold = std::min(speed + kThrust * tick, kTopSpeed / inwater * tick);
-}
-
-void RocketMU::steer(Game& game, Vec2 aim) {
-  ease(realpointdir, directionBetween(position(), aim), kTracking);
-  const double wobble = game.random.real(-randomness, randomness);
-  constexpr double kDegrees = 3.14159265358979323846 / 180;
-  image_angle += std::sin((realpointdir - image_angle + wobble) * kDegrees) * speed;
-  direction = image_angle;
 }
 
 void addDrops(Kinds& kinds) {

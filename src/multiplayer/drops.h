@@ -33,15 +33,8 @@ class RocketMU : public Instance {
   int inwater = 1;
 
  private:
-  static constexpr double kAgeing = 0.25;
-  static constexpr double kAgeingInWater = 0.35;
-  static constexpr double kGlowing = 95;
-  static constexpr double kLifeSpan = 100;
-  static constexpr double kTracking = 0.15;
   static constexpr double kThrust = 0.05;
   static constexpr double kTopSpeed = 3.5;
-
-  void steer(Game& game, Vec2 aim);
 };
 
 }  // namespace zephlin

@@ -45,6 +45,12 @@ MultiplayerKeys multiplayerKeys(const Input& input, int controlschemeMU) {
           input.held(scheme.restart)};
 }
 
+MultiplayerPlayer* findPlayerMU(Game& game, int multiplayerplayer) {
+  for (auto* player : game.all<MultiplayerPlayer>(o_playerMU))
+    if (player->multiplayerplayer == multiplayerplayer) return player;
+  return nullptr;
+}
+
 void MultiplayerPlayer::create(Game& game) {
   mask_index = s_playerred;
   image_speed = 0;

@@ -109,6 +109,9 @@ class MultiplayerPlayer final : public Body {
   double guntimer = 0;
 };
 
+/// The player of that number in the round, if it is still in it.
+MultiplayerPlayer* findPlayerMU(Game& game, int multiplayerplayer);
+
 /// Adds the multiplayer player and its bullet.
 void addMultiplayerPlayer(Kinds& kinds);
 

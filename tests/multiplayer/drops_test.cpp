@@ -21,11 +21,7 @@ struct Drops : testing::Test {
     run.enter(r_lvl1, layout + std::string(placements));
   }
 
-  MultiplayerPlayer* player(int number) {
-    for (auto* found : game.all<MultiplayerPlayer>(o_playerMU))
-      if (found->multiplayerplayer == number) return found;
-    return nullptr;
-  }
+  MultiplayerPlayer* player(int number) { return findPlayerMU(game, number); }
 
   Stage run;
   Game& game = run.game;

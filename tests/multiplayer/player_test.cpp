@@ -21,11 +21,7 @@ struct Round : testing::Test {
     run.wait(2);
   }
 
-  MultiplayerPlayer* player(int number) {
-    for (auto* found : game.all<MultiplayerPlayer>(o_playerMU))
-      if (found->multiplayerplayer == number) return found;
-    return nullptr;
-  }
+  MultiplayerPlayer* player(int number) { return findPlayerMU(game, number); }
 
   Level run;
   Game& game = run.game;

@@ -72,11 +72,7 @@ std::vector<Variant> raceVariants() {
   return variants;
 }
 
-const MultiplayerPlayer* racerOf(const Game& game, int number) {
-  for (const auto* player : const_cast<Game&>(game).all<MultiplayerPlayer>(o_playerMU))
-    if (player->multiplayerplayer == number) return player;
-  return nullptr;
-}
+const MultiplayerPlayer* racerOf(const Game& game, int number) { return findPlayerMU(const_cast<Game&>(game), number); }
 
 }  // namespace
 
