@@ -33,7 +33,8 @@ void finishLevel(Game& game) {
   scr_loadsettings(game);
   ++game.stats.totallevelcompleted;
   scr_savestats(game);
-  game.gotoNextRoom();
+  // The calendar takes the player on to the next day by its name: a day built from a record has no room after it.
+  if (!game.mode.calendar) game.gotoNextRoom();
   game.stats.wheeltimeleft -= game.mode.challenges ? kChallengeWheelBonus : kWheelBonus;
   scr_resetcheckpointdata(game);
   game.run.timeleftHM += timeBonus(game);

@@ -6,6 +6,8 @@
 #include <map>
 
 #include "core/editor_hooks.h"
+#include "core/hud/counter.h"
+#include "core/text.h"
 #include "editor/names.h"
 #include "solve/trial.h"
 #include "support/printers.h"
@@ -98,9 +100,18 @@ bool isLevel(Room room) { return room.text().starts_with("r_lvl"); }
 
 /// What the narrator's line and the counters draw over, on the screen.
 constexpr Rect kNarratorRows{0, 0, kScreenWidth, 64};
-constexpr Rect kCounterCorner{0, 618, 160, kScreenHeight};
 
-/// Rooms whose start still stands behind the counters, until it is moved.
+/// The counters' corner, as wide as the longest number that they show in a level with its backing: a time of
+/// minutes, or deaths in the hundreds.
+Rect counterCorner(Game& game) {
+  constexpr double kTop = 618, kBacking = 4, kLongTime = 999.99;
+  Canvas& canvas = game.draw;
+  canvas.font = fnt_death;
+  const double widest = std::max(canvas.measure(timerText(game, kLongTime)).x, canvas.measure("999").x);
+  return {0, kTop, HudRow::kNumberX + widest + kBacking, kScreenHeight};
+}
+
+/// The king's room brings the player in from behind the counters, with a leap from where it places him.
 constexpr std::array kStartsBehindTheCounters{std::string_view("r_boss5")};
 
 /// What a player has to see to find his way. An unseen piece cannot be hidden.
@@ -189,15 +200,16 @@ TEST_P(Layout, StartsSafely) {
 
 TEST_P(Layout, KeepsWhatTheRouteNeedsClearOfTheNarratorAndTheCounters) {
   const Room room = GetParam();
-  if (std::ranges::count(kStartsBehindTheCounters, room.text()) > 0) GTEST_SKIP() << "its start is yet to be moved";
+  if (std::ranges::count(kStartsBehindTheCounters, room.text()) > 0) GTEST_SKIP() << "it starts with a leap";
   for (const Variant& variant : variantsOf(room)) {
     if (variant.rate != 60) continue;
     Harness run;
     begin(run, room, variant);
+    const Rect counters = counterCorner(run.game);
     for (const Instance* piece : run.game.everything()) {
       if (!neededInSight(run.game, *piece)) continue;
       const Rect seen = onScreen(run.game, *piece);
-      EXPECT_FALSE(seen.overlaps(kNarratorRows) || seen.overlaps(kCounterCorner))
+      EXPECT_FALSE(seen.overlaps(kNarratorRows) || seen.overlaps(counters))
           << variant.name << ": " << piece->kind() << " at " << piece->x << ", " << piece->y;
     }
   }

@@ -151,6 +151,11 @@ TEST_F(CalendarTest, ABuiltDayPlacesItsShippedRecordAndBringsThePlayerInAtItsSta
   ASSERT_TRUE(game.exists(o_player));
   EXPECT_EQ(game.first(o_player)->x, 64);
   EXPECT_EQ(game.count(o_whiteblock), 1);
+
+  // Its door, which no room follows in the order, leads on by the calendar's own reckoning: March lies after today.
+  game.create(o_door, {64, 64});
+  ASSERT_TRUE(run.waitUntil([&] { return game.room() == r_calendar; }, 30));
+  EXPECT_EQ(std::tuple(game.calendar.calendarweek, game.calendar.calendarday), std::tuple(3, 16));
 }
 
 TEST_F(CalendarTest, WeekFilesReadMissingAndDamagedValuesAsNothingDone) {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/state/settings.h"
+#include "modes/calendar/calendar.h"
 #include "multiplayer/player.h"
 #include "player/player.h"
 
@@ -73,6 +74,24 @@ std::vector<Variant> raceVariants() {
 }
 
 const MultiplayerPlayer* racerOf(const Game& game, int number) { return findPlayerMU(const_cast<Game&>(game), number); }
+constexpr int kCalendarYear = 2022;
+
+/// The calendar level that the room is the day of, or 0.
+int calendarLevel(Room room) {
+  for (int level = 1; level <= kDaysInCalendarMonth * 12; ++level)
+    if (room.text() == calendarRoomName(kCalendarYear, level)) return level;
+  return 0;
+}
+
+/// A day is played as the calendar plays it, so that its door takes the player on to the next day.
+void enterCalendar(Game& game, int level) {
+  CalendarState& calendar = game.calendar;
+  game.mode.calendar = true;
+  calendar.calendaryear = kCalendarYear;
+  calendar.calendarmonth = (level - 1) / kDaysInCalendarMonth + 1;
+  calendar.calendarday = (level - 1) % kDaysInCalendarMonth + 1;
+  calendar.calendarweek = (calendar.calendarday - 1) / kDaysInCalendarWeek + 1;
+}
 
 }  // namespace
 
@@ -136,6 +155,7 @@ void begin(Harness& run, Room room, const Variant& variant) {
     return run.game.enterRoom(room);
   }
   applyMode(run.game, variant);
+  if (const int level = calendarLevel(room)) enterCalendar(run.game, level);
   run.play(room);
 }
 
@@ -171,6 +191,7 @@ Judge::Judge(const Game& start, const Variant& variant)
       racer_(variant.racer),
       raceScore_(variant.racer > 0 ? start.lobby.racescore.at(variant.racer - 1) : 0),
       secret_(variant.secret),
+      calendar_(start.mode.calendar),
       deathsAllowed_(start.run.deaths + (variant.flag > 0 ? 1 : 0)),
       coinsWanted_(variant.coin ? start.stats.totalcoins + 1 : 0),
       endlessScore_(start.endlessrun.endlesslevel) {}
@@ -186,7 +207,8 @@ Outcome Judge::operator()(const Game& game) const {
   if (game.run.deaths > deathsAllowed_ || game.cheat.cheats) return Outcome::lost;
   if (game.endlessrun.endlesslevel > endlessScore_) return Outcome::won;
   if (game.room() == room_) return Outcome::playing;
-  const bool inOrder = game.room() == game.rooms().neighbour(room_, 1);
+  // A day's door leads to the next day, or back to the calendar when that day is not open yet.
+  const bool inOrder = calendar_ ? game.room() != r_hardmodedeathroom : game.room() == game.rooms().neighbour(room_, 1);
   const bool rightWay = secret_ ? !inOrder && game.room() != r_hardmodedeathroom : inOrder;
   const bool asAsked = game.stats.totalcoins >= coinsWanted_ && game.run.deaths == deathsAllowed_;
   return rightWay && asAsked ? Outcome::won : Outcome::lost;

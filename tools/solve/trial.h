@@ -81,6 +81,7 @@ class Judge {
   int racer_;
   int raceScore_ = 0;
   bool secret_;
+  bool calendar_;
   int deathsAllowed_;
   int coinsWanted_;
   int endlessScore_;
