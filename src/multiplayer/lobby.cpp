@@ -1,5 +1,7 @@
 // The lobby: its entry in the fun-mode menu, the player count, the turns and the cosmetic tabs.
 
+#include "multiplayer/lobby.h"
+
 #include <array>
 
 #include "core/music.h"
