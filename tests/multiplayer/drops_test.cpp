@@ -4,6 +4,7 @@
 
 #include "multiplayer/player.h"
 #include "multiplayer/rounds.h"
+#include "support/round_room.h"
 #include "support/stage.h"
 
 namespace zephlin {
@@ -15,9 +16,7 @@ struct Drops : testing::Test {
     lobby.multiplayerplayers = players;
     lobby.multiplayerplayercontrols = {0, 1, 2, 3};
     lobby.MinigameMU = minigame;
-    std::string layout = "place o_whiteblock 0 704 size 1024 32\n";
-    for (int p = 1; p <= players; ++p)
-      layout += fmt::format("place o_playerMU {} 672 set multiplayerplayer {}\n", 960 - 64 * p, p);
+    const std::string layout = playersOnAFloor(players, 704, [](int p) { return 960 - 64 * p; });
     run.enter(r_lvl1, layout + std::string(placements));
   }
 
