@@ -24,8 +24,17 @@ std::vector<const Challenge*> chainsThatStand() {
   return standing;
 }
 
-/// Through the card's own press, so that the run loses no frame between the click and its first room.
+/// Whether the whole card can be seen, and so pressed.
+bool inSight(Harness& run, Kind card) { return run.game.bounds(*run.game.first(card)).bottom <= kScreenHeight; }
+
+/// Through the card's own press, so that the run loses no frame between the click and its first room. A card below the
+/// screen is first brought up with the wheel, as a player would, and given time to settle.
 void pressOn(Harness& run, Kind card) {
+  constexpr int kSettlingFrames = 90;
+  for (int notch = 0; notch < 3 && !inSight(run, card); ++notch) {
+    run.wheel(-1);
+    run.wait(kSettlingFrames);
+  }
   run.move(run.game.bounds(*run.game.first(card)).centre());
   run.game.input.set(MouseButton::left, true);
   run.wait();
