@@ -46,8 +46,8 @@ const Counts kFaint{{"r_lvl1", 8},   {"r_lvl4", 7},          {"r_lvl6", 8},     
                     {"r_lvl58", 1},  {"r_lvl85", 1},         {"r_lvl100", 4},      {"r_truelvl100_p1", 2},
                     {"r_djlvl9", 2}, {"r_invisiblelvl6", 1}, {"r_bigroomlvl1", 14}};
 
-// What the instances of the Big Room, Slippery, Double Jump, Moving, Water, Breakable and Spike levels set up, in the
-// order in which they are placed; the other levels of those chains set up nothing.
+// What the instances of the Big Room, Slippery, Double Jump, Moving, Water, Breakable, Spike and Community levels set
+// up, in the order in which they are placed; the other levels of those chains set up nothing.
 const std::map<std::string_view, std::vector<std::string>> kChallengeSetUps{
     {"r_bigroomlvl1", std::vector<std::string>(14, "o_whiteblock: image_alpha 0")},
     {"r_slipperylvl1", {"o_player: onice 1"}},
@@ -76,11 +76,13 @@ const std::map<std::string_view, std::vector<std::string>> kChallengeSetUps{
     {"r_breakablelvl6",
      {"o_rocketlauncher: originaltimer 200 timer 100", "o_rocketlauncher: originaltimer 200",
       "o_shooterright: originaltimer 30"}},
+    {"r_communitylvl1", {"o_player: color 2"}},
 };
 
 // The chains whose levels are held to that table.
-constexpr std::array<std::string_view, 7> kCheckedChains{"r_bigroomlvl", "r_slipperylvl",  "r_djlvl",   "r_movinglvl",
-                                                         "r_waterlvl",   "r_breakablelvl", "r_spikelvl"};
+constexpr std::array<std::string_view, 8> kCheckedChains{"r_bigroomlvl", "r_slipperylvl", "r_djlvl",
+                                                         "r_movinglvl",  "r_waterlvl",    "r_breakablelvl",
+                                                         "r_spikelvl",   "r_communitylvl"};
 
 int listed(const Counts& counts, Room room) { return counts.contains(room.text()) ? counts.at(room.text()) : 0; }
 
