@@ -24,8 +24,18 @@ std::vector<const Challenge*> chainsThatStand() {
   return standing;
 }
 
+/// A card that rests below the screen is wheeled up into it first, as a player would, and given time to settle.
+void bringIntoView(Harness& run, Kind card) {
+  constexpr int kSettleFrames = 60;
+  while (run.game.bounds(*run.game.first(card)).bottom > kScreenHeight) {
+    run.wheel(-1);
+    run.wait(kSettleFrames);
+  }
+}
+
 /// Through the card's own press, so that the run loses no frame between the click and its first room.
 void pressOn(Harness& run, Kind card) {
+  bringIntoView(run, card);
   run.move(run.game.bounds(*run.game.first(card)).centre());
   run.game.input.set(MouseButton::left, true);
   run.wait();
