@@ -1,0 +1,76 @@
+// January's first week played as a player would: from a click on its first day in the month view, day after day
+// through their doors by the rooms' stored routes, until the date sends the player back to the month list.
+
+#include <gmock/gmock.h>
+
+#include "core/ui/button.h"
+#include "modes/calendar/calendar.h"
+#include "solve/replay_file.h"
+#include "solve/trial.h"
+#include "support/stage.h"
+
+namespace zephlin {
+namespace {
+
+MenuButton* buttonSaying(Game& game, Kind kind, std::string_view caption) {
+  for (Instance* each : game.all(kind))
+    if (auto* button = static_cast<MenuButton*>(each); button->text == caption) return button;
+  return nullptr;
+}
+
+/// Through the button's own press, so that the first day loses no frame between the click and its room.
+void pressOn(Stage& run, const Instance& button) {
+  run.move(run.game.bounds(button).centre());
+  run.game.input.set(MouseButton::left, true);
+  run.wait();
+  run.game.input.set(MouseButton::left, false);
+}
+
+TEST(CalendarWeek, JanuarysFirstWeekIsWonThroughItsDoorsRewardedAtItsLastAndStopsAtTheDate) {
+  Stage run;
+  run.watching = false;
+  run.boot();
+  Game& game = run.game;
+  game.destroy(o_getcalendartime);
+  CalendarState& calendar = game.calendar;
+  std::tie(calendar.calendarcurrentyear, calendar.calendarcurrentmonth, calendar.calendarcurrentday) =
+      std::tuple(2022, 1, 5);
+
+  game.enterRoom(r_calendar);
+  run.wait(2);
+  const MenuButton* january = buttonSaying(game, o_monthbuttonC, "January");
+  ASSERT_TRUE(january);
+  run.click(game.bounds(*january).centre());
+  run.wait(11);
+  const MenuButton* firstDay = buttonSaying(game, o_calendarlevel, "Day\n1");
+  ASSERT_TRUE(firstDay);
+  pressOn(run, *firstDay);
+
+  std::vector<std::string> played;
+  while (game.room() != r_calendar && played.size() < 8) {
+    const Room room = game.room();
+    EXPECT_FALSE(game.cosmetics.skin[46]) << "before " << room;
+    const std::optional<Route> route = ReplayFile(room.text()).route("story");
+    ASSERT_TRUE(route) << room << " has no stored route";
+    const Playback playback = play(game, *route, Judge(game, {.name = "story"}));
+    ASSERT_EQ(playback.outcome, Outcome::won) << room << " at frame " << playback.frames;
+    played.emplace_back(room.text());
+  }
+  EXPECT_THAT(played, testing::ElementsAre("r_c2022lvl1", "r_c2022lvl2", "r_c2022lvl3", "r_c2022lvl4", "r_c2022lvl5",
+                                           "r_c2022lvl6", "r_c2022lvl7"));
+  EXPECT_EQ(game.run.deaths, 0);
+
+  EXPECT_TRUE(game.cosmetics.skin[46]);
+  const Ini week = run.saved("Calendar/2022/January/Cal2022_1_1.sav");
+  for (const char* key : {"1", "2", "3", "4", "5", "6", "7", "Rewarded?"}) EXPECT_EQ(week.real("Day", key), 1) << key;
+
+  // The eighth lies in a week that the date has not opened: the door led to the list of months.
+  run.wait();
+  EXPECT_FALSE(game.mode.calendar);
+  EXPECT_TRUE(game.exists(o_monthbuttonC));
+  EXPECT_FALSE(game.exists(o_calendarlevel));
+  EXPECT_EQ(std::tuple(calendar.calendarweek, calendar.calendarday), std::tuple(2, 8));
+}
+
+}  // namespace
+}  // namespace zephlin
