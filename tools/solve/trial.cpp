@@ -142,7 +142,9 @@ Outcome Judge::operator()(const Game& game) const {
   // A day's door leads to the next day, or back to the calendar when that day is not open yet.
   const bool inOrder = calendar_ ? game.room() != r_hardmodedeathroom : game.room() == game.rooms().neighbour(room_, 1);
   const bool rightWay = secret_ ? !inOrder && game.room() != r_hardmodedeathroom : inOrder;
-  const bool asAsked = game.stats.totalcoins >= coinsWanted_ && game.run.deaths == deathsAllowed_;
+  // The month list starts the count of deaths anew: a day that sends the player back there has no count to compare.
+  const bool countKept = !calendar_ || game.room() != r_calendar;
+  const bool asAsked = game.stats.totalcoins >= coinsWanted_ && (!countKept || game.run.deaths == deathsAllowed_);
   return rightWay && asAsked ? Outcome::won : Outcome::lost;
 }
 
