@@ -1,9 +1,10 @@
-// January's first week played as a player would: from a click on its first day in the month view, day after day
-// through their doors by the rooms' stored routes, until the date sends the player back to the month list.
+// The calendar's days as rooms: the first week played as a player would, from a click on its first day in the month
+// view and day after day through their doors by the stored routes; and the set-up that the days carry.
 
 #include <gmock/gmock.h>
 
 #include "core/ui/button.h"
+#include "enemies/troop.h"
 #include "modes/calendar/calendar.h"
 #include "solve/replay_file.h"
 #include "solve/trial.h"
@@ -70,6 +71,40 @@ TEST(CalendarWeek, JanuarysFirstWeekIsWonThroughItsDoorsRewardedAtItsLastAndStop
   EXPECT_TRUE(game.exists(o_monthbuttonC));
   EXPECT_FALSE(game.exists(o_calendarlevel));
   EXPECT_EQ(std::tuple(calendar.calendarweek, calendar.calendarday), std::tuple(2, 8));
+}
+
+/// A day as it stands after its set-up, in story or hard mode with that many deaths.
+class Day : public Stage {
+ public:
+  explicit Day(std::string_view room, bool hardmode = false, int deaths = 0) {
+    game.mode.hardmode = hardmode;
+    game.mode.hardmodedifficulty = hardmode ? 2 : 0;
+    game.run.deaths = deaths;
+    game.run.hardmodelives.count = 1;
+    play(sharedContent().rooms.find(std::string(room)));
+    wait();
+  }
+};
+
+TEST(CalendarDays, CarryTheirSetUp) {
+  Day fort("r_c2022lvl2");
+  EXPECT_EQ(fort.game.count(o_enemyplayer), 12);
+  for (Instance* troop : fort.game.all(o_enemyplayer)) EXPECT_TRUE(static_cast<Troop*>(troop)->deaf);
+
+  // Two spikes for hard mode; a third that mercy takes away, and a white item that it brings, both there at 235.
+  struct Start {
+    bool hardmode;
+    int deaths, spikes, whiteItems;
+  };
+  for (const Start& start : {Start{false, 0, 1, 0}, Start{false, 234, 1, 0}, Start{false, 235, 1, 1},
+                             Start{false, 236, 0, 1}, Start{true, 0, 3, 0}}) {
+    Day cave("r_c2022lvl11", start.hardmode, start.deaths);
+    EXPECT_EQ(cave.game.count(o_spike), start.spikes) << start.hardmode << " " << start.deaths;
+    EXPECT_EQ(cave.game.count(o_whiteitem), start.whiteItems) << start.hardmode << " " << start.deaths;
+  }
+
+  EXPECT_EQ(Day("r_c2022lvl18").game.count(o_spike), 0);
+  EXPECT_EQ(Day("r_c2022lvl18", true).game.count(o_spike), 5);
 }
 
 }  // namespace
