@@ -105,6 +105,15 @@ TEST(CalendarDays, CarryTheirSetUp) {
 
   EXPECT_EQ(Day("r_c2022lvl18").game.count(o_spike), 0);
   EXPECT_EQ(Day("r_c2022lvl18", true).game.count(o_spike), 5);
+
+  // The blizzard's snow blows from the east.
+  const std::vector<Placement>& blizzard =
+      sharedContent().rooms.layout(sharedContent().rooms.find("r_c2022lvl24")).placements;
+  const auto heading = std::ranges::find(blizzard, o_customstarbackground, &Placement::kind);
+  ASSERT_NE(heading, blizzard.end());
+  ASSERT_EQ(heading->setup.size(), 1u);
+  EXPECT_EQ(heading->setup[0].field, "customdirection");
+  EXPECT_EQ(heading->setup[0].value.number, 190);
 }
 
 }  // namespace
