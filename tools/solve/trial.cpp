@@ -66,8 +66,11 @@ int calendarLevel(Room room) {
   return 0;
 }
 
-/// A day is played as the calendar plays it, so that its door takes the player on to the next day.
-void enterCalendar(Game& game, int level) {
+}  // namespace
+
+void enterCalendarDay(Game& game, Room room) {
+  const int level = calendarLevel(room);
+  if (level == 0) return;
   CalendarState& calendar = game.calendar;
   game.mode.calendar = true;
   calendar.calendaryear = kCalendarYear;
@@ -75,8 +78,6 @@ void enterCalendar(Game& game, int level) {
   calendar.calendarday = (level - 1) % kDaysInCalendarMonth + 1;
   calendar.calendarweek = (calendar.calendarday - 1) / kDaysInCalendarWeek + 1;
 }
-
-}  // namespace
 
 std::string atRate(std::string_view name, int rate) {
   return rate == kFrameRates.front() ? std::string(name) : fmt::format("{}{}", name, rate);
@@ -123,7 +124,7 @@ void begin(Harness& run, Room room, const Variant& variant) {
   run.watching = false;
   run.setRate(variant.rate);
   applyMode(run.game, variant);
-  if (const int level = calendarLevel(room)) enterCalendar(run.game, level);
+  enterCalendarDay(run.game, room);
   run.play(room);
 }
 
