@@ -301,6 +301,27 @@ void adoptHeader(Game& game, const LevelHeader& header) {
   editor.LELevelHeightBlocks = header.heightBlocks;
 }
 
+RoomLayout levelRoomLayout(RoomLayout base, const EditorState& level) {
+  constexpr double kStrip = 64;
+  std::erase_if(base.placements, [](const Placement& placement) {
+    return placement.kind.isAnyOf(o_smoothcamera, o_customstarbackground, o_lightbeamspawner, o_towerbackground);
+  });
+  base.size = {kBlock * level.LELevelWidthBlocks, kStrip + kBlock * level.LELevelHeightBlocks};
+  const auto set = [](std::string_view field, double value) {
+    return std::vector<SetupStep>{{.action = SetupStep::Action::set, .field = std::string(field), .value = {value}}};
+  };
+  if (level.LELevelHeightBlocks > kScreenHeightBlocks || level.LELevelWidthBlocks > kScreenWidthBlocks)
+    base.placements.push_back({.kind = o_smoothcamera});
+  if (level.LEStarRotation != 0)
+    base.placements.push_back({.kind = o_customstarbackground, .setup = set("customdirection", level.LEStarRotation)});
+  // The first beam comes at once.
+  if (level.LEBackground == Scenery::lightBeams)
+    base.placements.push_back({.kind = o_lightbeamspawner, .setup = set("timer", 1)});
+  if (level.LEBackground == Scenery::tower)
+    base.placements.push_back({.kind = o_towerbackground, .position = {-230, 0}});
+  return base;
+}
+
 void placeStoredObjects(Game& game, const std::vector<StoredObject>& objects, int version) {
   wakeStoredKinds(game);
   for (Instance* old : game.all(o_leveleditorloadplacement)) game.destroySilently(*old);

@@ -84,6 +84,9 @@ LevelHeader currentHeader(const Game& game);
 std::vector<StoredObject> currentObjects(Game& game);
 /// Takes the header's settings into the editor state; the stored name only if it is valid.
 void adoptHeader(Game& game, const LevelHeader& header);
+/// `base` made the room of the editor state's level for play outside the editor: sized for it, with the camera that a
+/// level larger than the screen needs, and the star heading and scenery of its header in place of any it had.
+RoomLayout levelRoomLayout(RoomLayout base, const EditorState& level);
 /// Replaces the room's stored instances by these. Each is made at (0, 0) and then placed, and from version 2 on given
 /// its frame and scales.
 void placeStoredObjects(Game& game, const std::vector<StoredObject>& objects, int version);

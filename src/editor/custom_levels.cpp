@@ -6,6 +6,7 @@
 
 #include "core/text.h"
 #include "core/ui/button.h"
+#include "editor/workshop_play.h"
 #include "menus/headline.h"
 #include "modes/challenges/medals.h"
 #include "platform/build_settings.h"
@@ -21,7 +22,6 @@ constexpr int kRowsInView = 6;
 constexpr double kWheelStep = 60;
 constexpr int kRefreshFrames = 20;
 constexpr int kDetailsAge = 30;
-constexpr double kNoTime = 9999999;
 constexpr double kNoDiamondTime = 999999;
 constexpr char kFeaturedTag[] = "Level of the Week";
 constexpr std::array<std::string_view, 6> kDifficultyTags{"Easy",   "Medium", "Difficult",
@@ -36,6 +36,9 @@ int occurrences(std::string_view text, std::string_view word) {
 /// One subscribed item: its details, refreshed every 20 frames, and the player's medal on it.
 class ItemRow : public Instance {
  public:
+  /// The drawn box, 400 by 90 around the room's middle, from a position 100 left of the middle.
+  ItemRow() { hitbox = Rect{-100, 0, 300, 90}; }
+
   /// Once its item is set: asks for the details, and then again every 20 frames.
   void start(Game& game, ItemId item, std::string folder) {
     level = item;
@@ -71,6 +74,12 @@ class ItemRow : public Instance {
     if (mTags.empty()) return;
     mFeatured = mTags.find(kFeaturedTag) != std::string::npos;
     if (const auto rated = tagDifficulty(mTags)) difficulty = *rated;
+  }
+
+  /// Plays the item once its details have come, unless it is banned or not installed.
+  void mousePressed(Game& game, MouseButton button) override {
+    if (button != MouseButton::left || mPubFileId == 0 || mBanned || mPath.empty()) return;
+    playWorkshopItem(game, mPubFileId, mPath, mTitle);
   }
 
   void step(Game& game) override { y += (startY_ - game.editor.customlevelsscroll - y) * 0.1 * game.fpsfactor(); }
@@ -114,17 +123,16 @@ class ItemRow : public Instance {
   std::uint64_t mPubFileId = 0;
   bool mFeatured = false;
   int difficulty = 0;
-  double time = kNoTime;
+  double time = kNoWorkshopTime;
   double requiredtime = kNoDiamondTime;
 
  private:
   void loadMedals(Game& game) {
     if (game.cheat.cheats) return;
-    const std::string folder = fmt::format("Custom/Workshop/Medals/{}", level);
-    game.files().makeFolder(folder);
-    const auto medals = Ini::load(game.files(), folder + "/MedalData.sav");
+    game.files().makeFolder(workshopMedalFolder(level));
+    const auto medals = Ini::load(game.files(), workshopMedalFile(level));
     if (!medals) return;
-    time = medals->real("Medal Data", "Time", kNoTime);
+    time = medals->real("Medal Data", "Time", kNoWorkshopTime);
     requiredtime = medals->real("Medal Data", "Required Time", kNoDiamondTime);
   }
 

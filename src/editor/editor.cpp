@@ -2,6 +2,7 @@
 
 #include "editor/custom_levels.h"
 #include "editor/parts.h"
+#include "editor/workshop_play.h"
 
 namespace zephlin {
 
@@ -21,6 +22,7 @@ void addEditor(GameContent& content) {
   addDiamondTimeAndThumbnail(content.kinds);
   addPublishing(content.kinds);
   addCustomLevels(content);
+  addWorkshopPlay(content);
 }
 
 }  // namespace zephlin

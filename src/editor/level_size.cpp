@@ -67,13 +67,18 @@ class ResizeDialog : public Instance {
     }
     useFont(canvas, fnt_gamemode, HAlign::center);
     canvas.text(512, 205, fmt::format("Level Size: \n{}x{} Blocks", width_, height_));
-    const auto preview = [&](int w, int h, Color color) {
+    // The old size as a slate shadow, the new one in the red of the bricks with their outline.
+    const auto preview = [&](int w, int h, Color fill, Color rim, double alpha) {
       const double across = w * kPreviewScale, down = h * kPreviewScale;
-      game.draw.sprite(s_leveleditorresizeblock, 0, 512 - across / 2, 500 - down / 2,
-                       {.xscale = across, .yscale = down, .blend = color});
+      const Vec2 corner{512 - across / 2, 500 - down / 2};
+      canvas.sprite(s_leveleditorresizeblock, 0, corner.x, corner.y,
+                    {.xscale = across, .yscale = down, .blend = fill, .alpha = alpha});
+      canvas.color = rim;
+      canvas.rectangleOutline({corner.x, corner.y, corner.x + across, corner.y + down}, 2);
+      canvas.color = c_white;
     };
-    preview(oldWidth_, oldHeight_, c_gray);
-    preview(width_, height_, c_red);
+    preview(oldWidth_, oldHeight_, rgb(0x5A, 0x63, 0xB0), rgb(0x8F, 0x9B, 0xE8), 0.5);
+    preview(width_, height_, rgb(0xFF, 0x4A, 0x45), rgb(0x8C, 0x1A, 0x26), 0.85);
     useFont(canvas, fnt_death, HAlign::center);
     canvas.text(512, 680, "You can press ENTER to change\nPress ESC to leave!");
     if (game.editor.levelname.empty()) {

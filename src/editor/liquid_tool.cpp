@@ -59,12 +59,13 @@ class LiquidTool : public Instance {
       canvas.circleOutline(pointer, kRing, 2);
       return;
     }
-    drawLine(canvas, corner(game), pointer, kLine);
+    canvas.line(corner(game), pointer, kLine, refused_ ? c_red : c_blue, refused_ ? c_red : c_purple);
     canvas.alpha = kFill;
-    canvas.color = refused_ ? c_red : mix(c_gray, c_white, 0.5);
-    canvas.rectangle(drawn(game));
+    if (refused_)
+      canvas.rectangle(drawn(game), {c_red, c_red, c_red, c_red});
+    else
+      canvas.rectangle(drawn(game), {c_gray, c_white, c_gray, c_white});
     canvas.alpha = 1;
-    markCorners(canvas, drawn(game));
   }
 
  private:
@@ -79,25 +80,6 @@ class LiquidTool : public Instance {
   }
 
   static Vec2 corner(const Game& game) { return {game.editor.x1liquid, game.editor.y1liquid}; }
-
-  void drawLine(Canvas& canvas, Vec2 from, Vec2 to, double width) const {
-    constexpr int kPieces = 8;
-    for (int piece = 0; piece < kPieces; ++piece) {
-      canvas.color = refused_ ? c_red : mix(c_blue, c_purple, (piece + 0.5) / kPieces);
-      canvas.line(from + (to - from) * (piece / double(kPieces)), from + (to - from) * ((piece + 1) / double(kPieces)),
-                  width);
-    }
-  }
-
-  void markCorners(Canvas& canvas, const Rect& area) const {
-    constexpr double kDot = 3;
-    const Vec2 corners[] = {
-        {area.left, area.top}, {area.right, area.top}, {area.right, area.bottom}, {area.left, area.bottom}};
-    for (int i = 0; i < 4; ++i) {
-      canvas.color = refused_ ? c_red : i % 2 ? c_white : c_gray;
-      canvas.circle(corners[i], kDot);
-    }
-  }
 
   void pour(Game& game) {
     const EditorState& editor = game.editor;

@@ -7,9 +7,16 @@ namespace {
 ZEPHLIN_NAME(Sprite, s_iceblockside);
 ZEPHLIN_NAME(Sprite, s_iceblockface);
 
+/// Left behind by a sideways or downward one-way block that appears in the editor; it goes again at once.
+ZEPHLIN_NAME(Kind, o_blockcheck);
+
 /// Solid from one side only. Those that lie flat also lose their mask while the player is in them or behind them.
 class OneWayBlock : public Placeable {
  public:
+  void placed(Game& game) override {
+    if (game.inEditor() && kind() != o_onewayupblock) game.create(o_blockcheck, position());
+  }
+
   void step(Game& game) override {
     if (game.exists(o_deleteblock))
       collidable = true;

@@ -150,6 +150,15 @@ TEST_F(PublishingTest, TheDialogsKeepClicksFromTheLevel) {
   openDialog();
   run.click(EditorRun::cell(5, 5));
   EXPECT_EQ(run.placed(o_redblock), blocks);
+  const int chosen = run.game.editor.LES;
+  run.wheel(1);
+  run.click(kPublish);
+  EXPECT_EQ(run.game.editor.LES, chosen) << "the selector waits";
+  EXPECT_EQ(run.game.count(o_publishlevelLE), 1) << "the dialog opens once";
+  run.tap(vk_escape);
+  EXPECT_FALSE(run.game.exists(o_publishlevelLE));
+  EXPECT_FALSE(run.game.exists(o_leveleditorleaveask)) << "Esc closed the dialog alone";
+  openDialog();
   run.click(kUpload);
   run.click(EditorRun::cell(6, 6));
   EXPECT_EQ(run.placed(o_redblock), blocks);

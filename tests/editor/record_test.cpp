@@ -223,7 +223,9 @@ TEST_F(RecordTest, ResizingSavesAndReloadsAtTheNewSizeAndFailsWhole) {
   EXPECT_EQ(run.game.editor.LELevelWidthBlocks, 32) << "a level without a name is not resized";
   run.tap(vk_escape);
 
+  // Saved once already, so that a failed save cannot pass for the old record.
   run.game.editor.levelname = "Grown";
+  ASSERT_TRUE(scr_saveleveleditor(run.game));
   run.click(slot(kResize));
   run.hold(vk_control);
   for (int i = 0; i < 3; ++i) run.tap(vk_up);

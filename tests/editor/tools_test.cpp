@@ -1,7 +1,14 @@
+#include <gmock/gmock.h>
+
 #include "editor_run.h"
 
 namespace zephlin {
 namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
 
 TEST(EditorSelector, TheWheelAndArrowsStopAtTheEndsAndTheDigitsJumpByTenths) {
   EditorRun run;
@@ -90,6 +97,18 @@ TEST(EditorLiquids, ACornerIsRefusedOnTheToolbarInsideALiquidOrInLineWithTheFirs
   run.choosePage(BuildPage::liquids);
   for (Vec2 refused : {Vec2{640, 40}, {200, 350}}) run.put(refused);
   run.put({500, 200});
+  // The outline tells a corner that it would take from one that it refuses: shaded from blue to purple over a
+  // rectangle of grey and white corners, or all red.
+  const auto shades = [&](Vec2 pointer) {
+    run.move(pointer);
+    run.wait();
+    std::vector<Color> seen;
+    for (const draw::Polygon& shape : run.picture.all<draw::Polygon>())
+      for (const draw::Paint& paint : shape.paints) seen.push_back(paint.color);
+    return seen;
+  };
+  EXPECT_THAT(shades({700, 300}), IsSupersetOf({c_blue, c_purple, c_gray, c_white}));
+  EXPECT_THAT(shades({700, 200}), AllOf(Contains(c_red), Not(Contains(c_blue)), Not(Contains(c_gray))));
   for (Vec2 refused : {Vec2{500, 500}, {700, 200}, {250, 380}}) run.put(refused);
   EXPECT_EQ(run.game.count(o_allliquids), 1);
   EXPECT_EQ(run.game.editor.x1liquid, 500);

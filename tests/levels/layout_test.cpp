@@ -6,6 +6,8 @@
 #include <map>
 
 #include "core/editor_hooks.h"
+#include "core/hud/counter.h"
+#include "core/text.h"
 #include "editor/names.h"
 #include "solve/trial.h"
 #include "support/printers.h"
@@ -39,14 +41,16 @@ const Counts kMerciful{{"r_lvl41", 2},     {"r_lvl54", 2},          {"r_lvl57", 
                        {"r_lvl91", 2},     {"r_lvl92", 1},          {"r_lvl93", 1},         {"r_lvl94", 1},
                        {"r_lvl99", 2},     {"r_truelvl100_p1", 14}, {"r_truelvl100_p2", 1}, {"r_blindlvl5", 5},
                        {"r_blindlvl6", 5}, {"r_c2022lvl11", 2}};
-const Counts kFaint{{"r_lvl1", 8},          {"r_lvl4", 7},   {"r_lvl6", 8},         {"r_lvl13", 4}, {"r_lvl16", 2},
-                    {"r_lvl23", 8},         {"r_lvl26", 1},  {"r_lvl33", 1},        {"r_lvl37", 1}, {"r_lvl38", 1},
-                    {"r_lvl40", 1},         {"r_lvl42", 4},  {"r_lvl58", 1},        {"r_lvl85", 1}, {"r_lvl100", 4},
-                    {"r_truelvl100_p1", 2}, {"r_djlvl9", 2}, {"r_invisiblelvl6", 1}};
+const Counts kFaint{{"r_lvl1", 8},   {"r_lvl4", 7},          {"r_lvl6", 8},        {"r_lvl13", 4},
+                    {"r_lvl16", 2},  {"r_lvl23", 8},         {"r_lvl26", 1},       {"r_lvl33", 1},
+                    {"r_lvl37", 1},  {"r_lvl38", 1},         {"r_lvl40", 1},       {"r_lvl42", 4},
+                    {"r_lvl58", 1},  {"r_lvl85", 1},         {"r_lvl100", 4},      {"r_truelvl100_p1", 2},
+                    {"r_djlvl9", 2}, {"r_invisiblelvl6", 1}, {"r_bigroomlvl1", 14}};
 
-// What the instances of the Slippery, Double Jump, Moving and Breakable levels set up, in the order in which they are
-// placed; the other levels of those chains set up nothing.
+// What the instances of the Big Room, Slippery, Double Jump, Moving, Water, Breakable, Spike and Community levels set
+// up, in the order in which they are placed; the other levels of those chains set up nothing.
 const std::map<std::string_view, std::vector<std::string>> kChallengeSetUps{
+    {"r_bigroomlvl1", std::vector<std::string>(14, "o_whiteblock: image_alpha 0")},
     {"r_slipperylvl1", {"o_player: onice 1"}},
     {"r_djlvl4", {"o_player: color 4"}},
     {"r_djlvl8", {"o_Hspikemovingup: change 1"}},
@@ -73,10 +77,13 @@ const std::map<std::string_view, std::vector<std::string>> kChallengeSetUps{
     {"r_breakablelvl6",
      {"o_rocketlauncher: originaltimer 200 timer 100", "o_rocketlauncher: originaltimer 200",
       "o_shooterright: originaltimer 30"}},
+    {"r_communitylvl1", {"o_player: color 2"}},
 };
 
 // The chains whose levels are held to that table.
-constexpr std::array<std::string_view, 4> kCheckedChains{"r_slipperylvl", "r_djlvl", "r_movinglvl", "r_breakablelvl"};
+constexpr std::array<std::string_view, 8> kCheckedChains{"r_bigroomlvl", "r_slipperylvl", "r_djlvl",
+                                                         "r_movinglvl",  "r_waterlvl",    "r_breakablelvl",
+                                                         "r_spikelvl",   "r_communitylvl"};
 
 int listed(const Counts& counts, Room room) { return counts.contains(room.text()) ? counts.at(room.text()) : 0; }
 
@@ -99,9 +106,18 @@ bool isLevel(Room room) { return room.text().starts_with("r_lvl"); }
 
 /// What the narrator's line and the counters draw over, on the screen.
 constexpr Rect kNarratorRows{0, 0, kScreenWidth, 64};
-constexpr Rect kCounterCorner{0, 618, 160, kScreenHeight};
 
-/// Rooms whose start still stands behind the counters, until it is moved.
+/// The counters' corner, as wide as the longest number that they show in a level with its backing: a time of
+/// minutes, or deaths in the hundreds.
+Rect counterCorner(Game& game) {
+  constexpr double kTop = 618, kBacking = 4, kLongTime = 999.99;
+  Canvas& canvas = game.draw;
+  canvas.font = fnt_death;
+  const double widest = std::max(canvas.measure(timerText(game, kLongTime)).x, canvas.measure("999").x);
+  return {0, kTop, HudRow::kNumberX + widest + kBacking, kScreenHeight};
+}
+
+/// The king's room brings the player in from behind the counters, with a leap from where it places him.
 constexpr std::array kStartsBehindTheCounters{std::string_view("r_boss5")};
 
 /// What a player has to see to find his way. An unseen piece cannot be hidden.
@@ -190,15 +206,16 @@ TEST_P(Layout, StartsSafely) {
 
 TEST_P(Layout, KeepsWhatTheRouteNeedsClearOfTheNarratorAndTheCounters) {
   const Room room = GetParam();
-  if (std::ranges::count(kStartsBehindTheCounters, room.text()) > 0) GTEST_SKIP() << "its start is yet to be moved";
+  if (std::ranges::count(kStartsBehindTheCounters, room.text()) > 0) GTEST_SKIP() << "it starts with a leap";
   for (const Variant& variant : variantsOf(room)) {
     if (variant.rate != 60) continue;
     Harness run;
     begin(run, room, variant);
+    const Rect counters = counterCorner(run.game);
     for (const Instance* piece : run.game.everything()) {
       if (!neededInSight(run.game, *piece)) continue;
       const Rect seen = onScreen(run.game, *piece);
-      EXPECT_FALSE(seen.overlaps(kNarratorRows) || seen.overlaps(kCounterCorner))
+      EXPECT_FALSE(seen.overlaps(kNarratorRows) || seen.overlaps(counters))
           << variant.name << ": " << piece->kind() << " at " << piece->x << ", " << piece->y;
     }
   }

@@ -7,7 +7,7 @@ namespace {
 class CreditsTest : public ProgressionTest {
  protected:
   /// The outline is the last thing that the box draws with polygons.
-  Color outline() const { return run.picture.all<draw::Polygon>().back().paint.color; }
+  Color outline() const { return run.picture.all<draw::Polygon>().back().paints[0].color; }
 
   void standAtConverter(int coins) {
     game.run.special = coins;

@@ -21,10 +21,6 @@ ZEPHLIN_NAME(Room, r_calendartemplate);
 
 constexpr int kRewardYear = 2022;
 constexpr int kMonthsInYear = 12;
-constexpr double kBlock = 32;
-/// A room built for a level without one of its own reaches this far below its last row, so that the row stands
-/// above the void.
-constexpr double kFloorMargin = 64;
 
 int firstDayOfWeek(int week) { return 1 + kDaysInCalendarWeek * (week - 1); }
 
@@ -74,30 +70,13 @@ void moveToNextDay(Game& game) {
 
 RecordPlace shippedRecord(const std::string& room) { return {std::string(kCalendarLevels) + room}; }
 
-/// The template room sized for the level that the day's shipped record holds, or for the last level's size without
-/// one, with the camera that a level larger than the screen needs. Its header is taken now; its objects are placed
-/// once the room has started.
+/// The template room made the level's that the day's shipped record holds, or the last level's without one. Its header
+/// is taken now; its objects are placed once the room has started.
 void buildDayRoom(Game& game, const Files& shipped, const std::string& name) {
   if (const auto record = readLevelRecord(shipped, game.kinds(), shippedRecord(name)); record && record->header)
     adoptHeader(game, *record->header);
-  RoomLayout layout = game.layoutOf(r_calendartemplate);
+  RoomLayout layout = levelRoomLayout(game.layoutOf(r_calendartemplate), game.editor);
   layout.name = name;
-  const EditorState& level = game.editor;
-  layout.size = {kBlock * level.LELevelWidthBlocks, kFloorMargin + kBlock * level.LELevelHeightBlocks};
-  if (level.LELevelHeightBlocks > kScreenHeightBlocks || level.LELevelWidthBlocks > kScreenWidthBlocks)
-    layout.placements.push_back({.kind = o_smoothcamera});
-  if (level.LEStarRotation != 0) {
-    layout.placements.push_back({.kind = o_customstarbackground,
-                                 .setup = {{.action = SetupStep::Action::set,
-                                            .field = "customdirection",
-                                            .value = {.number = level.LEStarRotation}}}});
-  }
-  if (level.LEBackground == Scenery::lightBeams) {
-    layout.placements.push_back(
-        {.kind = o_lightbeamspawner, .setup = {{.action = SetupStep::Action::set, .field = "timer", .value = {1}}}});
-  }
-  if (level.LEBackground == Scenery::tower)
-    layout.placements.push_back({.kind = o_towerbackground, .position = {-230, 0}});
   game.gotoRoom(game.defineRoom(std::move(layout)));
 }
 

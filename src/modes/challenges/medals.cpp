@@ -1,6 +1,11 @@
 #include "modes/challenges/medals.h"
 
+#include <fmt/format.h>
+
 #include <array>
+#include <cmath>
+
+#include "platform/files/ini.h"
 
 namespace zephlin {
 namespace {
@@ -21,6 +26,20 @@ constexpr std::array<Grade, 5> kGrades{{
 }};
 
 }  // namespace
+
+std::int64_t boardScore(double seconds) {
+  constexpr double kMillisecondsPerSecond = 1000;
+  return std::llround(seconds * kMillisecondsPerSecond);
+}
+
+std::string workshopMedalFolder(std::uint64_t item) { return fmt::format("Custom/Workshop/Medals/{}", item); }
+std::string workshopMedalFile(std::uint64_t item) { return workshopMedalFolder(item) + "/MedalData.sav"; }
+
+double workshopBestTime(const Files& files, std::uint64_t item) {
+  const auto medals = Ini::load(files, workshopMedalFile(item));
+  const double best = medals ? medals->real("Medal Data", "Time", kNoWorkshopTime) : kNoWorkshopTime;
+  return best >= 0 && best < kNoWorkshopTime ? best : kNoWorkshopTime;
+}
 
 Medal medaltier(double time, double diamondtime) {
   const MedalBounds bounds(diamondtime);

@@ -1,7 +1,5 @@
 // How a challenge ends: its result room pays the prize, and the result display keeps the records.
 
-#include <fmt/format.h>
-
 #include <cmath>
 
 #include "core/music.h"
@@ -14,7 +12,6 @@
 #include "modes/challenges/catalogue.h"
 #include "modes/challenges/challenges.h"
 #include "modes/challenges/medals.h"
-#include "platform/files/ini.h"
 #include "platform/online/steam.h"
 #include "story/result_display.h"
 
@@ -24,17 +21,11 @@ namespace {
 ZEPHLIN_NAME(Kind, o_animatedtextfinalstats);
 ZEPHLIN_NAME(Kind, o_challengewinscenery);
 
-/// What a Workshop level's medal file holds while it has never been finished.
-constexpr double kNoWorkshopTime = 9999999;
 constexpr double kWorkshopRecordCredits = 5;
-constexpr double kMillisecondsPerSecond = 1000;
 
 constexpr double kMedalScale = 0.1;
 constexpr Vec2 kMedalBesideText{56, 34};
 constexpr double kDifferenceBelowMedal = 46;
-
-/// The time in whole milliseconds, as the boards hold it.
-std::int64_t boardScore(double seconds) { return std::llround(seconds * kMillisecondsPerSecond); }
 
 /// Lowers the records of the challenge just finished, and tells its board of a better time.
 class FinishedChallenge : public ResultDisplay {
@@ -74,10 +65,7 @@ class FinishedChallenge : public ResultDisplay {
 
   /// The level's own medal file and board are kept by its win room, which must read this first.
   void recordWorkshopLevel(Game& game) {
-    const std::string path = fmt::format("Custom/Workshop/Medals/{}/MedalData.sav", game.editor.Publish_ID);
-    const auto medals = Ini::load(game.files(), path);
-    const double best = medals ? medals->real("Medal Data", "Time", kNoWorkshopTime) : kNoWorkshopTime;
-    if (best <= game.run.time) return;
+    if (workshopBestTime(game.files(), game.editor.Publish_ID) <= game.run.time) return;
     showhighscore = true;
     creditaward(game, kWorkshopRecordCredits);
     scr_savestats(game);

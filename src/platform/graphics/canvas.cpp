@@ -25,11 +25,13 @@ int wrapFrame(double frame, int frames) {
   return std::isnan(wrapped) ? 0 : (static_cast<int>(wrapped) + frames) % frames;
 }
 
-draw::Polygon filled(const Rect& area, draw::Paint paint) {
+draw::Polygon filled(const Rect& area, const std::array<draw::Paint, 4>& paints) {
   return {{Vec2{area.left, area.top}, Vec2{area.right, area.top}, Vec2{area.right, area.bottom},
            Vec2{area.left, area.bottom}},
-          paint};
+          paints};
 }
+
+draw::Polygon filled(const Rect& area, draw::Paint paint) { return filled(area, {paint, paint, paint, paint}); }
 
 /// Four strips just inside `area` that do not overlap, so a translucent outline has no darker corners.
 void outline(DrawList* list, const Rect& area, double width, draw::Paint paint) {
@@ -77,15 +79,26 @@ Vec2 Canvas::measure(std::string_view text, const TextStyle& style) const {
 
 void Canvas::rectangle(const Rect& area) { add(list_, filled(area, paint(color, alpha))); }
 
-void Canvas::rectangleOutline(const Rect& area, double width) { outline(list_, area, width, paint(color, alpha)); }
-
-void Canvas::line(Vec2 from, Vec2 to, double width) {
-  if (!list_ || from == to) return;
-  const Vec2 side = Vec2{from.y - to.y, to.x - from.x} * (width / 2 / distanceBetween(from, to));
-  add(list_, draw::Polygon{{from - side, to - side, to + side, from + side}, paint(color, alpha)});
+void Canvas::rectangle(const Rect& area, const std::array<Color, 4>& corners) {
+  add(list_, filled(area, {paint(corners[0], alpha), paint(corners[1], alpha), paint(corners[2], alpha),
+                           paint(corners[3], alpha)}));
 }
 
-void Canvas::triangle(Vec2 a, Vec2 b, Vec2 c) { add(list_, draw::Polygon{{a, b, c, c}, paint(color, alpha)}); }
+void Canvas::rectangleOutline(const Rect& area, double width) { outline(list_, area, width, paint(color, alpha)); }
+
+void Canvas::line(Vec2 from, Vec2 to, double width) { line(from, to, width, color, color); }
+
+void Canvas::line(Vec2 from, Vec2 to, double width, Color start, Color end) {
+  if (!list_ || from == to) return;
+  const Vec2 side = Vec2{from.y - to.y, to.x - from.x} * (width / 2 / distanceBetween(from, to));
+  const draw::Paint first = paint(start, alpha), last = paint(end, alpha);
+  add(list_, draw::Polygon{{from - side, to - side, to + side, from + side}, {first, last, last, first}});
+}
+
+void Canvas::triangle(Vec2 a, Vec2 b, Vec2 c) {
+  const draw::Paint even = paint(color, alpha);
+  add(list_, draw::Polygon{{a, b, c, c}, {even, even, even, even}});
+}
 
 void Canvas::circle(Vec2 centre, double radius, Color inner, Color rim) {
   add(list_, draw::Ring{centre, 0, static_cast<float>(std::abs(radius)), paint(inner, alpha), paint(rim, alpha)});

@@ -72,8 +72,12 @@ class Canvas {
   Vec2 measure(std::string_view text, const TextStyle& style = {}) const;
 
   void rectangle(const Rect& area);
+  /// Shaded between its corners, clockwise from the top left.
+  void rectangle(const Rect& area, const std::array<Color, 4>& corners);
   void rectangleOutline(const Rect& area, double width = 1);
   void line(Vec2 from, Vec2 to, double width = 1);
+  /// Shaded from one end to the other.
+  void line(Vec2 from, Vec2 to, double width, Color start, Color end);
   void triangle(Vec2 a, Vec2 b, Vec2 c);
   void circle(Vec2 centre, double radius) { circle(centre, radius, color, color); }
   void circle(Vec2 centre, double radius, Color inner, Color rim);

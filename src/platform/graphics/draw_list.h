@@ -53,9 +53,10 @@ struct Text {
 };
 
 /// A filled quadrilateral, or with two equal corners a triangle.
+/// Each corner in a paint of its own, blended across the shape.
 struct Polygon {
   std::array<Point, 4> corners;
-  Paint paint;
+  std::array<Paint, 4> paints;
 };
 
 /// A disc when `innerRadius` is 0.

@@ -72,6 +72,12 @@ LocalWorkshop::LocalWorkshop(Files& files) : files_(&files) {
   for (const Json& item : jsonList(subscriptions, "items")) {
     if (item.is_number_unsigned() && files.exists(recordPath(item))) subscribed_.push_back(item);
   }
+  // A level that someone gave the player is an item folder put here by hand, which no list names yet.
+  for (const std::string& name : files.list(kItemsFolder)) {
+    const ItemId item = parseNumber<ItemId>(name).value_or(0);
+    const bool unlisted = item != 0 && name == std::to_string(item) && std::ranges::count(subscribed_, item) == 0;
+    if (unlisted && files.exists(recordPath(item)) && installInfo(item)) subscribed_.push_back(item);
+  }
 }
 
 std::optional<ItemId> LocalWorkshop::create(std::string_view owner) {

@@ -18,6 +18,7 @@ struct ItemUpdate {
 };
 
 /// The Workshop behind `LocalSteam`: a folder for each item, holding its record "item.json", preview and content.
+/// An item whose folder was put in by hand, with a record and content, is subscribed to when this object is made.
 class LocalWorkshop {
  public:
   explicit LocalWorkshop(Files& files);
@@ -28,7 +29,7 @@ class LocalWorkshop {
   /// A reply with the item's members filled in.
   std::optional<SteamReply> details(ItemId item) const;
 
-  /// Oldest first.
+  /// Oldest first, then those put in by hand, in the order of their folders' names.
   const std::vector<ItemId>& subscribed() const { return subscribed_; }
   std::optional<ItemInstallInfo> installInfo(ItemId item) const;
 

@@ -130,6 +130,26 @@ TEST(LocalSteam, PublishingInstallsACopyWhoseRecordCanBeEdited) {
             std::make_tuple(item, "Tower", "Levels,Big Level", 3, true));
 }
 
+TEST_F(LocalSteamTest, AnItemFolderPutInByHandIsSubscribedOnceItHasContent) {
+  const ItemId published = create(steam);
+  writeLevel(files, "objects");
+  ASSERT_TRUE(submit(steam, published).ok());
+  files.write("Steam/Workshop/7/item.json", R"({"title": "Gift", "tags": ["Levels", "Easy"]})");
+  files.write("Steam/Workshop/7/content-0/LevelEditor.sav", "given");
+  files.write("Steam/Workshop/8/item.json", R"({"title": "No content"})");
+  files.write("Steam/Workshop/9/content-0/LevelEditor.sav", "no record");
+  files.write("Steam/Workshop/010/item.json", R"({"title": "Not its own name"})");
+  files.write("Steam/Workshop/010/content-0/LevelEditor.sav", "stray");
+
+  LocalSteam given = restarted();
+  EXPECT_EQ(given.GetSubscribedItems(), (std::vector<ItemId>{published, 7}));
+  EXPECT_EQ(files.read(given.GetItemInstallInfo(7).value().folder + "/LevelEditor.sav"), "given");
+  given.RequestUGCDetails(7, 30);
+  const SteamReply details = lastReply(given);
+  EXPECT_EQ(std::tie(details.published_file_id, details.title, details.tags),
+            std::make_tuple(ItemId{7}, "Gift", "Levels,Easy"));
+}
+
 TEST_F(LocalSteamTest, AFailedSubmitChangesNothing) {
   const ItemId item = create(steam);
   EXPECT_FALSE(submit(steam, item).ok());

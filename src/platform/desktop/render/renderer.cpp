@@ -97,7 +97,9 @@ void Renderer::run(const draw::Text& command) {
 }
 
 void Renderer::run(const draw::Polygon& command) {
-  batch_.add(atlas_.white(), seen(command.corners), evenTints(tintFor(command.paint)), true);
+  const auto& paints = command.paints;
+  batch_.add(atlas_.white(), seen(command.corners),
+             {tintFor(paints[0]), tintFor(paints[1]), tintFor(paints[2]), tintFor(paints[3])}, true);
 }
 
 /// Each edge fades out over one pixel, so circles are round without anti-aliasing too.

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "core/game.h"
+#include "platform/online/steam.h"
+
+namespace zephlin {
+
+/// Starts the Workshop level in an item's install folder: the play room takes its size, and its record is placed
+/// whenever the room starts. False, with nothing changed, when the folder holds no level that can be read.
+bool playWorkshopItem(Game& game, ItemId item, std::string_view folder, const std::string& title);
+
+void addWorkshopPlay(GameContent& content);
+
+}  // namespace zephlin
