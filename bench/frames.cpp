@@ -9,6 +9,7 @@
 #include "editor/placing.h"
 #include "editor/record.h"
 #include "elements/elements.h"
+#include "multiplayer/rounds.h"
 #include "platform/files/disk_files.h"
 #include "solve/replay_file.h"
 #include "solve/trial.h"
@@ -138,6 +139,80 @@ void addHalfway(const char* name, Work (*make)()) {
     Work work = make();
     for (auto _ : state) work(playthrough.run.game);
   });
+}
+
+/// A round room with four players at the fastest rate, for as long as a race from each start takes: in a race each
+/// player runs its own stored route at once, in survival they stand while the drops come.
+class Round {
+ public:
+  explicit Round(Room room) {
+    run.watching = false;
+    run.setRate(kFastestRate);
+    Lobby& lobby = run.game.lobby;
+    lobby.multiplayerplayers = 4;
+    lobby.multiplayerplayercontrols = {0, 1, 2, 3};
+    const bool race = room.text().starts_with("r_MUrace");
+    lobby.MinigameMU = race ? Minigame::race : Minigame::survival;
+    run.game.enterRoom(room);
+    run.watching = true;
+    start_.emplace(run.game);
+    const ReplayFile stored(room.text());
+    for (int racer = 1; racer <= 4 && race; ++racer) {
+      const Route route = stored.route(fmt::format("start{}at{}", racer, kRouteRate)).value_or(Route());
+      routes_.push_back({});
+      for (const Hold& hold : route.holds) routes_.back().insert(routes_.back().end(), hold.frames, hold.keys);
+    }
+  }
+
+  static constexpr std::size_t kFrames = 3 * kFastestRate;
+
+  void play(std::size_t count) {
+    for (; count > 0; --count, ++next_) {
+      for (std::size_t racer = 0; racer < routes_.size(); ++racer)
+        press(run.game, next_ < routes_[racer].size() ? routes_[racer][next_] : Keys{keys::none},
+              static_cast<int>(racer) + 1);
+      run.wait();
+    }
+  }
+
+  void rewind() {
+    run.game = *start_;
+    next_ = 0;
+  }
+
+  Harness run;
+
+ private:
+  std::optional<Game> start_;
+  std::vector<std::vector<Keys>> routes_;
+  std::size_t next_ = 0;
+};
+
+std::vector<Room> roundRoomsOfBoth() {
+  const Game game(sharedContent(), {});
+  std::vector<Room> rooms = roundRooms(game, Minigame::race);
+  for (Room room : roundRooms(game, Minigame::survival)) rooms.push_back(room);
+  return rooms;
+}
+
+void roundFrame(benchmark::State& state) {
+  std::map<double, Room> byCost;
+  for (Room room : roundRoomsOfBoth()) {
+    Round round(room);
+    byCost[cpuSeconds([&] {
+      round.rewind();
+      round.play(Round::kFrames);
+    })] = room;
+  }
+  Round round(byCost.rbegin()->second);
+  describe(state, round.run.game);
+  while (state.KeepRunningBatch(Round::kFrames)) {
+    round.play(Round::kFrames);
+    state.PauseTiming();
+    round.rewind();
+    state.ResumeTiming();
+  }
+  countRealTime(state);
 }
 
 /// Every cell holds an element, and the player stands safely in a corner.
@@ -343,6 +418,7 @@ void addBenchmarks() {
     benchmark::RegisterBenchmark(("EditorFrame" + mode).c_str(), editorFrame, playing, kLikeFilledRoom);
     benchmark::RegisterBenchmark(("EditorFrame/everykind" + mode).c_str(), editorFrame, playing, kEveryEntry);
   }
+  benchmark::RegisterBenchmark("RoundFrame", roundFrame);
   benchmark::RegisterBenchmark("EditorSwitch", editorSwitch)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("LevelSave", levelSave)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("LevelLoad", levelLoad)->Unit(benchmark::kMillisecond);

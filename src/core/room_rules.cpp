@@ -32,6 +32,7 @@ void addRoomRules(Rooms& rooms) {
   rooms.addFact("deaths", [](const Game& game) -> double { return game.run.deaths; });
   rooms.addFact("checkpointX", [](const Game& game) { return game.checkpoint.checkpointX; });
   rooms.addFact("checkdeposit", [](const Game& game) -> double { return game.run.checkdeposit; });
+  rooms.addFact("multiplayerplayers", [](const Game& game) -> double { return game.lobby.multiplayerplayers; });
   rooms.addFact("blockbackgroundsettings",
                 [](const Game& game) -> double { return game.settings.blockbackgroundsettings; });
   rooms.addFinisher(addCompanions);

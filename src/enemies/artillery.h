@@ -39,6 +39,12 @@ KindBuilder<T> emplacement(KindBuilder<T> kind, const EditorHooks& hooks) {
 
 bool inClosedKeyBlock(Game& game, const Instance& shot);
 
+/// A homing rocket's age is also its wobble in degrees: it ages a frame, faster in water, and glows red near its end.
+/// True once it is too old to fly.
+bool ageRocket(Game& game, Instance& rocket, double& randomness, bool wet);
+/// Turns a rocket by its speed towards `aim`, through the smoothed direction `realpointdir`, with its wobble.
+void steerRocket(Game& game, Instance& rocket, double& realpointdir, double randomness, Vec2 aim);
+
 void addShotStoppers(Kinds& kinds);
 void addTurrets(Kinds& kinds);
 void addRockets(Kinds& kinds);

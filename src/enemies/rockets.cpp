@@ -71,32 +71,19 @@ class Rocket : public Instance {
   }
 
  private:
-  // Ages, on the scale of `randomness`.
+  /// An age, on the scale of `randomness`.
   static constexpr double kArmed = 10;
-  static constexpr double kGlowing = 95;
   static constexpr double kLifeSpan = 100;
 
-  static constexpr double kAgeing = 0.25;
-  static constexpr double kAgeingInWater = 0.35;
-  static constexpr double kTracking = 0.15;
   static constexpr double kThrust = 0.1;
   static constexpr double kTopSpeed = 4;
 
   void pursue(Game& game, const Player& player) {
     const double tick = game.fpsfactor();
     const bool wet = game.meets(*this, o_water);
-    randomness += (wet ? kAgeingInWater : kAgeing) * tick;
-    if (randomness > kGlowing) image_blend = c_red;
-    steer(game, player.cellCentre());
+    ageRocket(game, *this, randomness, wet);
+    steerRocket(game, *this, realpointdir, randomness, player.cellCentre());
     speed = speedold = std::min(speed + kThrust * tick, kTopSpeed / (wet ? 2 : 1) * tick);
-  }
-
-  void steer(Game& game, Vec2 target) {
-    ease(realpointdir, directionBetween(position(), target), kTracking);
-    const double wobble = game.random.real(-randomness, randomness);
-    // The upward part of a step is the sine of its direction times its length.
-    image_angle -= stepToward(realpointdir - image_angle + wobble, speed).y;
-    direction = image_angle;
   }
 
   bool blocked(Game& game) const {
@@ -130,6 +117,22 @@ class SmallExplosion : public Instance {
 };
 
 }  // namespace
+
+bool ageRocket(Game& game, Instance& rocket, double& randomness, bool wet) {
+  constexpr double kAgeing = 0.25, kAgeingInWater = 0.35, kGlowing = 95, kLifeSpan = 100;
+  randomness += (wet ? kAgeingInWater : kAgeing) * game.fpsfactor();
+  if (randomness > kGlowing) rocket.image_blend = c_red;
+  return randomness > kLifeSpan;
+}
+
+void steerRocket(Game& game, Instance& rocket, double& realpointdir, double randomness, Vec2 aim) {
+  constexpr double kTracking = 0.15;
+  ease(realpointdir, directionBetween(rocket.position(), aim), kTracking);
+  const double wobble = game.random.real(-randomness, randomness);
+  // The upward part of a step is the sine of its direction times its length.
+  rocket.image_angle -= stepToward(realpointdir - rocket.image_angle + wobble, rocket.speed).y;
+  rocket.direction = rocket.image_angle;
+}
 
 void addRockets(Kinds& kinds) {
   emplacement(kinds.add<Launcher>(o_rocketlauncher, LauncherModel{o_rocket, 500, true}),

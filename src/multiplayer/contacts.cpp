@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "multiplayer/player.h"
+#include "multiplayer/rounds.h"
 #include "player/colors.h"
 #include "player/player.h"
 
@@ -23,6 +24,11 @@ std::array<Vec2, 4> cornerProbes(ColorCode block) {
   const double upLeft = block == ColorCode::red ? -2 : -1;
   return {{{1, 1}, {1, -1}, {-1, 1}, {upLeft, upLeft}}};
 }
+
+/// A falling gravity drop gives what the placed pickup of its value gives. It is no pickup itself, so that nothing
+/// else takes it for one.
+constexpr std::pair<Kind, double> kGravityDrops[] = {
+    {o_gravity05MU, gravity::low}, {o_gravity15MU, gravity::normal}, {o_gravity25MU, gravity::high}};
 
 struct Gate {
   Kind kind;
@@ -79,6 +85,7 @@ void MultiplayerPlayer::obeyHazards(Game& game) {
 
 void MultiplayerPlayer::takeGravity(Game& game, Instance& pickup) {
   if (const double* value = valueOf(game, pickup, kGravityPickups)) grv = *value;
+  if (const double* value = valueOf(game, pickup, kGravityDrops)) grv = *value;
 }
 
 void MultiplayerPlayer::takeSpeed(Game& game, Instance& pickup) {
@@ -117,6 +124,7 @@ void MultiplayerPlayer::reachDoor(Game& game) {
 
 void addMultiplayerContacts(KindBuilder<MultiplayerPlayer>& player) {
   for (const auto& [kind, value] : kGravityPickups) player.collides(kind, &MultiplayerPlayer::takeGravity);
+  for (const auto& [kind, value] : kGravityDrops) player.collides(kind, &MultiplayerPlayer::takeGravity);
   for (const auto& [kind, value] : kSpeedPickups) player.collides(kind, &MultiplayerPlayer::takeSpeed);
   for (const ColorFamily& family : kColors) player.collides(family.item, &MultiplayerPlayer::takeColor);
   player.collides(o_fire, &MultiplayerPlayer::burn)
@@ -124,6 +132,7 @@ void addMultiplayerContacts(KindBuilder<MultiplayerPlayer>& player) {
       .collides(o_lava, &MultiplayerPlayer::deathMU)
       .collides(o_door, &MultiplayerPlayer::reachDoor)
       .collides(o_playerbulletMU, &MultiplayerPlayer::deathMU)
+      .collides(o_gunMU, &MultiplayerPlayer::takeGun)
       .collides(o_ammoinfinite, &MultiplayerPlayer::takeInfiniteAmmo);
 }
 

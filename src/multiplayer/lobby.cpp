@@ -7,13 +7,13 @@
 #include "core/music.h"
 #include "core/ui/button.h"
 #include "multiplayer/multiplayer.h"
+#include "multiplayer/sliding.h"
 #include "platform/online/presence.h"
 
 namespace zephlin {
 
 namespace {
 
-constexpr double kSlideWeight = 0.2;
 constexpr double kCountScale = 2;
 constexpr double kCountScaleLit = 2.05;
 constexpr double kCurrentTabAlpha = 0.5;
@@ -42,33 +42,10 @@ class LocalMultiplayerButton : public MenuButton {
   }
 };
 
-/// A control of the lobby that slides, a fifth of the way each frame, to where the current phase wants it.
-class SlidingControl : public Instance {
- public:
-  /// Where it stands in each phase; a target of nothing is its placed x.
-  struct Targets {
-    std::optional<double> count, configuration, minigame;
-  };
-
-  explicit SlidingControl(Targets targets) : targets_(targets) {}
-
-  void create(Game&) override { originalx = x; }
-  void step(Game& game) override { ease(x, target(game.lobby), kSlideWeight * game.fpsfactor()); }
-
-  double originalx = 0;
-
- private:
-  double target(const Lobby& lobby) const {
-    switch (lobbyPhase(lobby)) {
-      case LobbyPhase::count: return targets_.count.value_or(originalx);
-      case LobbyPhase::configuration: return targets_.configuration.value_or(originalx);
-      case LobbyPhase::minigame: return targets_.minigame.value_or(originalx);
-    }
-    return originalx;
-  }
-
-  Targets targets_;
-};
+void createTabs(Game& game) {
+  for (const Tab& tab : kTabs)
+    if (!game.exists(tab.kind)) game.create(tab.kind, tab.position);
+}
 
 /// Chooses how many play, once; the configuration of the first player then begins.
 class CountButton : public SlidingControl {
@@ -84,31 +61,40 @@ class CountButton : public SlidingControl {
   void mousePressed(Game& game, MouseButton button) override {
     if (button != MouseButton::left || game.lobby.multiplayerplayers != 1) return;
     game.lobby.multiplayerplayers = players_;
-    createLobbyTabs(game);
+    createCarousels(game);
+    createTabs(game);
   }
 
  private:
   int players_;
 };
 
-/// Picks which of the three cosmetic carousels the arrows turn. The current one is dimmed and takes no press.
+/// Picks which of the three cosmetic carousels is shown and turned by the arrows. The current one is dimmed and takes
+/// no press. Once every player is done the tabs are out of play, until Back makes a fresh set.
 class TabButton : public Instance {
  public:
   explicit TabButton(CosmeticTab tab) : tab_(tab) { image_speed = 0; }
 
   void step(Game& game) override {
+    if (outOfPlay(game)) return;
     const bool current = game.lobby.customizeselectMU == tab_;
     image_alpha = current ? kCurrentTabAlpha : 1;
     if (current) image_index = 0;
   }
+  void draw(Game& game) override {
+    if (!outOfPlay(game)) drawSelf(game.draw);
+  }
   void mouseEnter(Game& game) override {
-    if (game.lobby.customizeselectMU != tab_) image_index = 1;
+    if (!outOfPlay(game) && game.lobby.customizeselectMU != tab_) image_index = 1;
   }
   void mouseLeave(Game&) override { image_index = 0; }
   void mousePressed(Game& game, MouseButton button) override {
-    if (button != MouseButton::left || image_alpha != 1) return;
+    if (button != MouseButton::left || image_alpha != 1 || outOfPlay(game)) return;
     game.lobby.customizeselectMU = tab_;
   }
+
+ private:
+  static bool outOfPlay(const Game& game) { return game.lobby.chooseminigameMU; }
 
  private:
   CosmeticTab tab_;
@@ -121,9 +107,23 @@ LobbyPhase lobbyPhase(const Lobby& lobby) {
   return lobby.chooseminigameMU ? LobbyPhase::minigame : LobbyPhase::configuration;
 }
 
-void createLobbyTabs(Game& game) {
-  for (const Tab& tab : kTabs)
-    if (!game.exists(tab.kind)) game.create(tab.kind, tab.position);
+std::optional<std::size_t> configuredIndex(const Lobby& lobby) {
+  const int player = lobby.multiplayerplayerconfigchoose;
+  if (player < 1 || player > std::ssize(lobby.multiplayerplayercontrols)) return std::nullopt;
+  return static_cast<std::size_t>(player - 1);
+}
+
+bool schemesClash(const Lobby& lobby) {
+  const auto& schemes = lobby.multiplayerplayercontrols;
+  for (std::size_t one = 0; one < schemes.size(); ++one)
+    for (std::size_t other = one + 1; other < schemes.size(); ++other)
+      if (schemes[one] == schemes[other]) return true;
+  return false;
+}
+
+void createLobbySetUp(Game& game) {
+  createCarousels(game);
+  createTabs(game);
 }
 
 void addLobby(GameContent& content) {
@@ -131,7 +131,10 @@ void addLobby(GameContent& content) {
   for (auto [kind, players] : {std::pair{o_twoplayerMU, 2}, {o_threeplayerMU, 3}, {o_fourplayerMU, 4}})
     content.kinds.add<CountButton>(kind, players);
   for (const Tab& tab : kTabs) content.kinds.add<TabButton>(tab.kind, tab.tab);
-  content.hooks.rebuildLobbySetUp = createLobbyTabs;
+  content.hooks.rebuildLobbySetUp = createLobbySetUp;
+  addCarousels(content.kinds);
+  addSchemeChoice(content.kinds);
+  addLobbyCompletion(content.kinds);
 }
 
 }  // namespace zephlin

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/text.h"
+#include "multiplayer/lobby.h"
 #include "multiplayer/player.h"
 #include "player/effects.h"
 
@@ -21,14 +22,12 @@ constexpr double kAmmoLineTop = 20;
 constexpr double kAmmoLineGap = 25;
 constexpr int kLowAmmo = 10;
 
-/// The lobby's carousel shows the mad skin before the kaizo one; every other slot is its skin's number minus 1.
-int skinOfSlot(int slot) { return slot == 1 ? 2 : slot == 2 ? 1 : slot; }
-
 }  // namespace
 
 Wearer MultiplayerPlayer::asWearer() {
-  return {*this,   skinOfSlot(multiplayerplayerskin), color, false, keys.key_left, keys.key_right, playermove, walksp,
-          realwalk};
+  return {
+      *this,   skinOfSlot(multiplayerplayerskin) - 1, color, false, keys.key_left, keys.key_right, playermove, walksp,
+      realwalk};
 }
 
 void MultiplayerPlayer::showOff(Game& game) {

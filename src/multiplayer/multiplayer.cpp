@@ -1,6 +1,7 @@
 #include "multiplayer/multiplayer.h"
 
 #include "multiplayer/player.h"
+#include "multiplayer/rounds.h"
 
 namespace zephlin {
 
@@ -14,6 +15,8 @@ void addMultiplayer(GameContent& content) {
   addMultiplayerContacts(player);
   addMultiplayerBullet(content.kinds);
   addLobby(content);
+  addRounds(content.kinds);
+  addDrops(content.kinds);
 }
 
 }  // namespace zephlin

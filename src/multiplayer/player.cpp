@@ -33,11 +33,22 @@ constexpr Kind kBoxes[] = {o_box, o_boxwithammo, o_boxwithinfiniteammo};
 
 }  // namespace
 
+std::array<int, 5> schemeKeyCodes(int controlschemeMU) {
+  const Scheme& scheme = kSchemes[std::clamp(controlschemeMU, 0, static_cast<int>(std::size(kSchemes)) - 1)];
+  return {scheme.left, scheme.right, scheme.jump, scheme.interact, scheme.restart};
+}
+
 MultiplayerKeys multiplayerKeys(const Input& input, int controlschemeMU) {
   if (controlschemeMU < 0 || controlschemeMU >= std::ssize(kSchemes)) return {};
   const Scheme& scheme = kSchemes[controlschemeMU];
   return {input.held(scheme.left), input.held(scheme.right), input.held(scheme.jump), input.pressed(scheme.interact),
           input.held(scheme.restart)};
+}
+
+MultiplayerPlayer* findPlayerMU(Game& game, int multiplayerplayer) {
+  for (auto* player : game.all<MultiplayerPlayer>(o_playerMU))
+    if (player->multiplayerplayer == multiplayerplayer) return player;
+  return nullptr;
 }
 
 void MultiplayerPlayer::create(Game& game) {

@@ -18,6 +18,8 @@ struct MultiplayerKeys {
 
 /// The keys of scheme `controlschemeMU` (0 arrows, 1 W A S D, 2 I J K L, 3 keypad); any other code reads none.
 MultiplayerKeys multiplayerKeys(const Input& input, int controlschemeMU);
+/// The key codes of a scheme 0 to 3, in the order left, right, jump, interact, restart.
+std::array<int, 5> schemeKeyCodes(int controlschemeMU);
 
 /// One of up to four players sharing the keyboard in a round. Colour, gun and looks are its own; every rule about
 /// what touches it is here, acting on this instance only.
@@ -106,6 +108,9 @@ class MultiplayerPlayer final : public Body {
   double ycord = 5;
   double guntimer = 0;
 };
+
+/// The player of that number in the round, if it is still in it.
+MultiplayerPlayer* findPlayerMU(Game& game, int multiplayerplayer);
 
 /// Adds the multiplayer player and its bullet.
 void addMultiplayerPlayer(Kinds& kinds);

@@ -23,14 +23,19 @@ std::string_view firstCharacters(std::string_view text, double count) {
   return text.substr(0, text.size() - rest.size());
 }
 
+/// Centred in the gap between the two strings of bunting, and shrunk where it would reach the flags.
 void drawLobbyCaption(Canvas& canvas, const Lobby& lobby) {
+  constexpr double kGap = 400;
+  constexpr Vec2 kMiddle{512, 100};
+  const std::string caption = lobby.multiplayerplayers == 1 ? "Choose amount of players:"
+                              : lobby.multiplayerplayers >= lobby.multiplayerplayerconfigchoose
+                                  ? fmt::format("Config player {}", lobby.multiplayerplayerconfigchoose)
+                                  : "Choose a minigame!";
   canvas.font = fnt_gamemode;
-  if (lobby.multiplayerplayers == 1)
-    canvas.text(180, 100, "Choose amount of players:");
-  else if (lobby.multiplayerplayers >= lobby.multiplayerplayerconfigchoose)
-    canvas.text(310, 100, fmt::format("Config player {}", lobby.multiplayerplayerconfigchoose));
-  else
-    canvas.text(250, 100, "Choose a minigame!");
+  const double scale = std::min(1.0, kGap / canvas.measure(caption).x);
+  canvas.align(HAlign::center);
+  canvas.text(kMiddle.x, kMiddle.y, caption, {.xscale = scale, .yscale = scale});
+  canvas.align();
 }
 
 void drawPageCaption(Canvas& canvas, const MenuState& menu) {

@@ -24,8 +24,18 @@ std::vector<const Challenge*> chainsThatStand() {
   return standing;
 }
 
+/// Lifts the list by the wheel, as a player would, until the card stands wholly on the screen, and lets it settle.
+void scrollTo(Harness& run, Kind card) {
+  const auto below = [&] { return run.game.bounds(*run.game.first(card)).bottom > kScreenHeight; };
+  for (int notches = 0; below() && notches < 3; ++notches) {
+    run.wheel(-1);
+    run.wait(static_cast<int>(run.game.scaledFrames(90)));
+  }
+}
+
 /// Through the card's own press, so that the run loses no frame between the click and its first room.
 void pressOn(Harness& run, Kind card) {
+  scrollTo(run, card);
   run.move(run.game.bounds(*run.game.first(card)).centre());
   run.game.input.set(MouseButton::left, true);
   run.wait();

@@ -40,14 +40,16 @@ const Counts kMerciful{
     {"r_lvl81", 3},  {"r_lvl82", 8},          {"r_lvl85", 3},         {"r_lvl86", 5},     {"r_lvl87", 1},
     {"r_lvl88", 2},  {"r_lvl91", 2},          {"r_lvl92", 1},         {"r_lvl93", 1},     {"r_lvl94", 1},
     {"r_lvl99", 2},  {"r_truelvl100_p1", 14}, {"r_truelvl100_p2", 1}, {"r_blindlvl5", 5}, {"r_blindlvl6", 5}};
-const Counts kFaint{{"r_lvl1", 8},          {"r_lvl4", 7},   {"r_lvl6", 8},         {"r_lvl13", 4}, {"r_lvl16", 2},
-                    {"r_lvl23", 8},         {"r_lvl26", 1},  {"r_lvl33", 1},        {"r_lvl37", 1}, {"r_lvl38", 1},
-                    {"r_lvl40", 1},         {"r_lvl42", 4},  {"r_lvl58", 1},        {"r_lvl85", 1}, {"r_lvl100", 4},
-                    {"r_truelvl100_p1", 2}, {"r_djlvl9", 2}, {"r_invisiblelvl6", 1}};
+const Counts kFaint{{"r_lvl1", 8},   {"r_lvl4", 7},          {"r_lvl6", 8},        {"r_lvl13", 4},
+                    {"r_lvl16", 2},  {"r_lvl23", 8},         {"r_lvl26", 1},       {"r_lvl33", 1},
+                    {"r_lvl37", 1},  {"r_lvl38", 1},         {"r_lvl40", 1},       {"r_lvl42", 4},
+                    {"r_lvl58", 1},  {"r_lvl85", 1},         {"r_lvl100", 4},      {"r_truelvl100_p1", 2},
+                    {"r_djlvl9", 2}, {"r_invisiblelvl6", 1}, {"r_bigroomlvl1", 14}};
 
-// What the instances of the Slippery, Double Jump, Moving and Breakable levels set up, in the order in which they are
-// placed; the other levels of those chains set up nothing.
+// What the instances of the Big Room, Slippery, Double Jump, Moving, Water, Breakable and Spike levels set up, in the
+// order in which they are placed; the other levels of those chains set up nothing.
 const std::map<std::string_view, std::vector<std::string>> kChallengeSetUps{
+    {"r_bigroomlvl1", std::vector<std::string>(14, "o_whiteblock: image_alpha 0")},
     {"r_slipperylvl1", {"o_player: onice 1"}},
     {"r_djlvl4", {"o_player: color 4"}},
     {"r_djlvl8", {"o_Hspikemovingup: change 1"}},
@@ -77,7 +79,8 @@ const std::map<std::string_view, std::vector<std::string>> kChallengeSetUps{
 };
 
 // The chains whose levels are held to that table.
-constexpr std::array<std::string_view, 4> kCheckedChains{"r_slipperylvl", "r_djlvl", "r_movinglvl", "r_breakablelvl"};
+constexpr std::array<std::string_view, 7> kCheckedChains{"r_bigroomlvl", "r_slipperylvl",  "r_djlvl",   "r_movinglvl",
+                                                         "r_waterlvl",   "r_breakablelvl", "r_spikelvl"};
 
 int listed(const Counts& counts, Room room) { return counts.contains(room.text()) ? counts.at(room.text()) : 0; }
 

@@ -28,6 +28,8 @@ TEST_P(Replays, WinEveryVariantWithFairInput) {
 
 INSTANTIATE_TEST_SUITE_P(Story, Replays, testing::ValuesIn(provableRooms()),
                          [](const auto& info) { return std::string(info.param.text()); });
+INSTANTIATE_TEST_SUITE_P(Races, Replays, testing::ValuesIn(raceRooms()),
+                         [](const auto& info) { return std::string(info.param.text()); });
 
 }  // namespace
 }  // namespace zephlin

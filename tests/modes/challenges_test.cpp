@@ -6,6 +6,7 @@
 #include "core/run.h"
 #include "core/saves.h"
 #include "menus/headline.h"
+#include "modes/challenges/catalogue.h"
 #include "modes/challenges/medals.h"
 #include "support/level.h"
 
@@ -431,9 +432,16 @@ TEST_F(Challenges, AChallengeStartsItsClockAndDeathsAfreshAndWithoutTheCoinCount
 }
 
 TEST_F(Challenges, ACardWhoseLevelsAreNotThereYetStaysOnTheList) {
-  game.cosmetics.world[3] = true;
+  const auto missing = std::ranges::find_if(
+      challenges(), [&](const Challenge& challenge) { return !game.roomInOrder(challenge.firstRoom()); });
+  if (missing == challenges().end()) GTEST_SKIP() << "every chain stands";
+  game.cosmetics.world = decltype(game.cosmetics.world)::filled(true);
+  game.cosmetics.skin[17] = true;
   openList();
-  run.click(Kind("o_waterchallengebutton"));
+  for (int notch = 0; notch < 3; ++notch) run.wheel(-1);
+  run.wait(90);
+  ASSERT_TRUE(game.view().overlaps(game.bounds(*game.first(missing->card)))) << "a card out of sight takes no click";
+  run.click(missing->card);
   EXPECT_EQ(game.room(), r_challenges);
   EXPECT_FALSE(game.mode.challenges);
 }

@@ -1,6 +1,7 @@
 #include "multiplayer/player.h"
 
 #include "support/level.h"
+#include "support/round_room.h"
 
 namespace zephlin {
 namespace {
@@ -14,18 +15,12 @@ struct Round : testing::Test {
     run.game.lobby.multiplayerplayercontrols = {0, 1, 2, 3};
     run.game.lobby.MinigameMU = game;
     run.game.lobby.playersleft = players;
-    std::string layout = "place o_whiteblock 0 352 size 1024 32\n";
-    for (int p = 1; p <= players; ++p)
-      layout += fmt::format("place o_playerMU {} 320 set multiplayerplayer {}\n", 64 + 192 * (p - 1), p);
+    const std::string layout = playersOnAFloor(players, 352, [](int p) { return 64 + 192 * (p - 1); });
     run.playAs(r_lvl1, layout + std::string(placements));
     run.wait(2);
   }
 
-  MultiplayerPlayer* player(int number) {
-    for (auto* found : game.all<MultiplayerPlayer>(o_playerMU))
-      if (found->multiplayerplayer == number) return found;
-    return nullptr;
-  }
+  MultiplayerPlayer* player(int number) { return findPlayerMU(game, number); }
 
   Level run;
   Game& game = run.game;

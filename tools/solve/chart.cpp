@@ -36,12 +36,12 @@ void Chart::mark(Game& game, Kind kind, Change change) {
       for (Vec2 cell : cellsOf(box)) change(cells_[indexAt(cell)]);
 }
 
-Chart::Chart(Game& game)
+Chart::Chart(Game& game, double grv)
     : columns_(static_cast<int>(std::ceil(game.roomSize().x / kCell))),
       rows_(static_cast<int>(std::ceil(game.roomSize().y / kCell))),
       wraps_(game.exists(o_blockwrapleft) || game.exists(o_blockwrapright)),
       floats_(game.exists(o_zerogravity) || game.exists(o_gravity01) || game.exists(o_gravity05) ||
-              thePlayer(game)->grv < gravity::normal),
+              grv < gravity::normal),
       cells_(columns_ * rows_) {
   for (Kind solid : {o_anyblock, o_shooter, o_shooterright, o_rocketlauncher, o_rocketlauncherright})
     mark(game, solid, [](Cell& cell) { cell.wall = true, cell.bears = kEveryone; });

@@ -18,7 +18,8 @@ class Chart {
   /// The guessed distance from each cell in each colour.
   using Field = std::vector<float>;
 
-  explicit Chart(Game& game);
+  /// For one who starts with gravity `grv`.
+  Chart(Game& game, double grv);
 
   /// With the colour items, spirals and keys that `game` still has.
   Field distancesTo(Game& game, const std::vector<Waypoint>& targets) const;

@@ -12,13 +12,16 @@ namespace {
 class PathGuide : public Guide {
  public:
   PathGuide(Game& start, const Variant& variant, std::vector<Waypoint> waypoints)
-      : chart_(start), variant_(variant), waypoints_(std::move(waypoints)), keysAtStart_(start.count(o_key)) {
+      : chart_(start, steered(start, variant.racer).body->grv),
+        variant_(variant),
+        waypoints_(std::move(waypoints)),
+        keysAtStart_(start.count(o_key)) {
     for (Kind kind : {o_anyitem, o_key, o_specialcoin})
       for (const Instance* pickup : start.all(kind)) pickups_.push_back(pickup->id());
   }
 
   void observe(Game& game, int& passed) override {
-    while (passed < std::ssize(waypoints_) && isAt(game, waypoints_[passed])) ++passed;
+    while (passed < std::ssize(waypoints_) && isAt(game, waypoints_[passed], variant_.racer)) ++passed;
   }
 
   Estimate estimate(Game& game, int passed) override {
@@ -31,7 +34,8 @@ class PathGuide : public Guide {
     const int ahead = static_cast<int>(waypoints_.size()) - passed;
     const int keysLeft = ahead > 0 && game.exists(o_lockedblock) ? keysAtStart_ : game.count(o_key);
     const int errands = ahead + keysLeft + coinsLeft(game);
-    return {errands * kErrandCost + chart_.read(field->second, thePlayer(game)->centre(), game.run.color), stage};
+    const Steered player = steered(game, variant_.racer);
+    return {errands * kErrandCost + chart_.read(field->second, player.centre, player.color), stage};
   }
 
  private:
@@ -66,12 +70,12 @@ class PathGuide : public Guide {
 
 }  // namespace
 
-bool isAt(Game& game, const Waypoint& waypoint) {
+bool isAt(Game& game, const Waypoint& waypoint, int racer) {
   constexpr double kReach = 26;
-  const Player* player = thePlayer(game);
+  const Steered player = steered(game, racer);
   const Vec2 middle = (waypoint.cell + Vec2{0.5, 0.5}) * Chart::kCell;
-  return player && Rect::around(middle, kReach).contains(player->centre()) &&
-         (waypoint.color == ColorCode::none || waypoint.color == game.run.color);
+  return player && Rect::around(middle, kReach).contains(player.centre) &&
+         (waypoint.color == ColorCode::none || waypoint.color == player.color);
 }
 
 std::unique_ptr<Guide> pathGuide(Game& start, const Variant& variant, std::vector<Waypoint> waypoints) {

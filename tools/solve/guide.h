@@ -36,8 +36,8 @@ std::unique_ptr<Guide> pathGuide(Game& start, const Variant& variant, std::vecto
 /// The guide that suits the room the game is in.
 std::unique_ptr<Guide> guideFor(Game& start, const Variant& variant, std::vector<Waypoint> waypoints);
 
-/// Whether the player stands in the waypoint's cell, in its colour.
-bool isAt(Game& game, const Waypoint& waypoint);
+/// Whether the player, or the racer of that number, stands in the waypoint's cell, in its colour.
+bool isAt(Game& game, const Waypoint& waypoint, int racer = 0);
 
 constexpr std::uint64_t hashWith(std::uint64_t hash, std::uint64_t value) {
   hash = (hash ^ value) * 0x9E3779B97F4A7C15;

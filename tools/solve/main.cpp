@@ -56,6 +56,7 @@ void addRooms(std::vector<Room>& rooms, const std::string& word) {
   int first = 0, last = 0;
   if (word == "all") {
     rooms = provableRooms();
+    for (Room race : raceRooms()) rooms.push_back(race);
   } else if (const int numbers = std::sscanf(word.c_str(), "%d-%d", &first, &last); numbers > 0) {
     for (int level = first; level <= (numbers == 2 ? last : first); ++level) add("r_lvl" + std::to_string(level));
   } else {

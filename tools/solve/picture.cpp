@@ -16,7 +16,7 @@ std::vector<Sighting> trace(Room room, const Variant& variant, const Route& rout
   begin(run, room, variant);
   std::vector<Sighting> path;
   play(run.game, route, Judge(run.game, variant), [&](Game& game) {
-    if (const Player* player = thePlayer(game)) path.push_back({player->centre(), game.run.color});
+    if (const Steered player = steered(game, variant.racer)) path.push_back({player.centre, player.color});
   });
   return path;
 }

@@ -4,6 +4,7 @@
 #include <limits>
 #include <sstream>
 
+#include "multiplayer/player.h"
 #include "platform/parse_number.h"
 
 namespace zephlin {
@@ -91,8 +92,13 @@ int Route::shortestHold() const {
   return shortest;
 }
 
-void press(Game& game, Keys held) {
-  for (const Action& action : kActions) game.input.setKey(action.key, held & action.bit);
+void press(Game& game, Keys held, int racer) {
+  if (racer == 0) {
+    for (const Action& action : kActions) game.input.setKey(action.key, held & action.bit);
+    return;
+  }
+  const std::array<int, 5> scheme = schemeKeyCodes(game.lobby.multiplayerplayercontrols.at(racer - 1));
+  for (std::size_t i = 0; i < scheme.size(); ++i) game.input.setKey(scheme[i], held & kActions[i].bit);
 }
 
 }  // namespace zephlin

@@ -37,8 +37,8 @@ struct Route {
   std::vector<Hold> holds;
 };
 
-/// Holds exactly these actions down, by their default keys.
-void press(Game& game, Keys held);
+/// Holds exactly these actions down, by their default keys, or by the keys of a racer's scheme.
+void press(Game& game, Keys held, int racer = 0);
 
 /// Runs one frame that nobody sees.
 inline void runFrame(Game& game) { game.frame(1.0 / game.window.rate); }

@@ -23,31 +23,33 @@ void strip(Game& game) {
     for (Instance* instance : game.all(kind)) game.destroySilently(*instance);
 }
 
-bool jumpCouldMatter(Game& game, const Player& player) {
-  return player.doublejump || player.zerogrv || onSolidGround(game, player) ||
-         game.meets(player, o_onewayupblock, 0, 1) || game.meets(player, o_ladder);
+bool jumpCouldMatter(Game& game, const Steered& steered) {
+  const Body& body = *steered.body;
+  return steered.doublejump || steered.zerogrv || onSolidGround(game, body) ||
+         game.meets(body, o_onewayupblock, 0, 1) || game.meets(body, o_ladder) || game.meets(body, o_playerMU, 0, 1);
 }
 
-bool interactCouldMatter(Game& game, const Player& player) {
+bool interactCouldMatter(Game& game, const Steered& steered) {
   constexpr double kSpiralReach = 16;
-  return player.zerogrv || (game.exists(o_gunequipped) && game.run.gunammo > 0) ||
-         std::ranges::any_of(
-             kColors, [&](const ColorFamily& color) { return game.distance(player, color.spiral) < kSpiralReach; });
+  return steered.zerogrv || steered.armed || std::ranges::any_of(kColors, [&](const ColorFamily& color) {
+           return game.distance(*steered.body, color.spiral) < kSpiralReach;
+         });
 }
 
-bool hasFooting(Game& game, const Player& player, double dx) {
+bool hasFooting(Game& game, const Body& player, double dx) {
   const auto bears = [&](Kind ground) { return game.meets(player, ground, dx, 1); };
   return std::ranges::any_of(kSolids, bears) || bears(o_onewayupblock);
 }
 
 /// Whether the coming frame leaves a person too little room for error. `wasFalling` is of the frame before.
-bool cutsItFine(Game& game, const Player& player, Keys held, bool wasFalling) {
+bool cutsItFine(Game& game, const Steered& steered, Keys held, bool wasFalling) {
+  const Body& player = *steered.body;
   constexpr double kClearance = 4;
   constexpr double kLedge = 10;
   for (Vec2 shift : {Vec2{kClearance, 0}, {-kClearance, 0}, {0, kClearance}, {0, -kClearance}})
     if (game.meets(player, o_hazard, shift.x, shift.y)) return true;
   const bool leavesOrLands = wasFalling || (held & keys::jump);
-  return leavesOrLands && !player.zerogrv && player.vsp == 0 && hasFooting(game, player, 0) &&
+  return leavesOrLands && !steered.zerogrv && player.vsp == 0 && hasFooting(game, player, 0) &&
          !(hasFooting(game, player, kLedge) && hasFooting(game, player, -kLedge));
 }
 
@@ -61,7 +63,7 @@ std::uint64_t hashOf(std::uint64_t hash, std::initializer_list<double> values) {
 class Beam {
  public:
   Beam(const Judge& judge, Guide& guide, const SearchLimits& limits, int width, bool fine)
-      : judge_(judge), guide_(guide), limits_(limits), width_(width) {
+      : judge_(judge), guide_(guide), limits_(limits), width_(width), racer_(judge.racer()) {
     shortHold_ = fine ? (limits.shortestHold + 1) / 2 : 0;
     fullHold_ = fine ? 2 * shortHold_ : limits.shortestHold;
   }
@@ -121,26 +123,27 @@ class Beam {
   Outcome advance(const Node& node, Hold& hold, int& progress, bool* jumpMatters = nullptr) {
     Game& game = *scratch_ = *node.game;
     progress = node.progress;
-    if (limits_.careful && cutsItFine(game, *thePlayer(game), hold.keys, false)) return Outcome::lost;
-    press(game, hold.keys);
+    if (limits_.careful && cutsItFine(game, steered(game, racer_), hold.keys, false)) return Outcome::lost;
+    press(game, hold.keys, racer_);
     for (int frame = 1; frame <= hold.frames; ++frame) {
-      const Player* player = thePlayer(game);
-      if (jumpMatters && !*jumpMatters) *jumpMatters = jumpCouldMatter(game, *player);
-      const bool falling = player->vsp > 2;
+      const Steered before = steered(game, racer_);
+      if (jumpMatters && !*jumpMatters) *jumpMatters = jumpCouldMatter(game, before);
+      const bool falling = before.body->vsp > 2;
       runFrame(game);
       if (const Outcome outcome = judge_(game); outcome != Outcome::playing) {
         hold.frames = frame;
         return outcome;
       }
-      if (!game.exists(o_player) || guide_.forbids(game)) return Outcome::lost;
-      if (limits_.careful && cutsItFine(game, *thePlayer(game), hold.keys, falling)) return Outcome::lost;
+      const Steered after = steered(game, racer_);
+      if (!after || guide_.forbids(game)) return Outcome::lost;
+      if (limits_.careful && cutsItFine(game, after, hold.keys, falling)) return Outcome::lost;
       guide_.observe(game, progress);
     }
     return Outcome::playing;
   }
 
   void expand(const std::shared_ptr<Node>& node, int frame) {
-    const bool interacts = interactCouldMatter(*node->game, *thePlayer(*node->game));
+    const bool interacts = interactCouldMatter(*node->game, steered(*node->game, racer_));
     for (Keys way : {keys::right, keys::left, keys::none})
       for (Keys use : {keys::none, keys::interact}) {
         if (use && !interacts) continue;
@@ -166,19 +169,20 @@ class Beam {
   Candidate describe(const std::shared_ptr<Node>& parent, Hold hold, int progress) {
     Game& game = *scratch_;
     const auto [cost, stage] = guide_.estimate(game, progress);
-    const Player& p = *thePlayer(game);
-    const bool standing = !p.zerogrv && p.vsp >= 0 && (onSolidGround(game, p) || game.meets(p, o_onewayupblock, 0, 1));
+    const Steered s = steered(game, racer_);
+    const Body& p = *s.body;
+    const bool standing = !s.zerogrv && p.vsp >= 0 && (onSolidGround(game, p) || game.meets(p, o_onewayupblock, 0, 1));
     const std::uint64_t kind =
-        hashOf(stage, {static_cast<double>(game.run.color), p.grv * 1000, p.walksp * 10, p.doublejump * 1.0,
+        hashOf(stage, {static_cast<double>(s.color), p.grv * 1000, s.walksp * 10, s.doublejump * 1.0,
                        game.count(o_enemyplayer) * 1.0, game.count(o_anyblock) * 1.0});
-    const Keys fresh = hold.keys & (p.doublejump ? keys::jump | keys::interact : keys::interact);
+    const Keys fresh = hold.keys & (s.doublejump ? keys::jump | keys::interact : keys::interact);
     const std::uint64_t state =
-        hashOf(kind, {p.x / 3, p.y / 3, p.vsp, p.onice ? p.realwalk * 3 * game.run.playermove : 0, p.direction / 8,
-                      p.speed * 4, fresh * 1.0, game.count(o_playerbullet) * 1.0,
-                      game.exists(o_gunequipped) ? game.run.playermove * 1.0 : 0});
+        hashOf(kind, {p.x / 3, p.y / 3, p.vsp, s.onice ? s.realwalk * 3 * s.facing : 0, p.direction / 8, p.speed * 4,
+                      fresh * 1.0, (game.count(o_playerbullet) + game.count(o_playerbulletMU)) * 1.0,
+                      s.armed ? s.facing * 1.0 : 0});
     const std::uint64_t region =
-        hashOf(kind, {p.centre().x / 32, p.centre().y / 32, standing ? 2 : sign(p.vsp), p.direction / 60});
-    return {parent, hold, cost, state, region, standing, {p.centre(), game.run.color}};
+        hashOf(kind, {s.centre.x / 32, s.centre.y / 32, standing ? 2 : sign(p.vsp), p.direction / 60});
+    return {parent, hold, cost, state, region, standing, {s.centre, s.color}};
   }
 
   std::vector<Candidate> choose(std::vector<Candidate>& all, int frame) {
@@ -233,6 +237,7 @@ class Beam {
   Guide& guide_;
   SearchLimits limits_;
   int width_;
+  int racer_;
   int fullHold_;
   int shortHold_;  ///< In a fine search, the same keys may also be held on for this long.
 

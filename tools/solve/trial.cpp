@@ -7,6 +7,8 @@
 
 #include "core/state/settings.h"
 #include "modes/calendar/calendar.h"
+#include "multiplayer/player.h"
+#include "player/player.h"
 
 namespace zephlin {
 namespace {
@@ -57,6 +59,21 @@ void addPartialMercies(Room room, std::vector<Variant>& variants) {
 
 bool isSecretRoom(Room room) { return room.isAnyOf(r_easteregg1, r_easteregg2); }
 
+bool isRaceRoom(Room room) { return room.text().starts_with("r_MUrace"); }
+
+/// Each start of a race is proven on its own, at the slowest rate and at a fast one.
+std::vector<Variant> raceVariants() {
+  std::vector<Variant> variants;
+  for (int racer = 1; racer <= 4; ++racer)
+    for (int rate : kHardModeRates)
+      variants.push_back({.name = rate == kFrameRates.front() ? fmt::format("start{}", racer)
+                                                              : fmt::format("start{}at{}", racer, rate),
+                          .rate = rate,
+                          .racer = racer});
+  return variants;
+}
+
+const MultiplayerPlayer* racerOf(const Game& game, int number) { return findPlayerMU(const_cast<Game&>(game), number); }
 constexpr int kCalendarYear = 2022;
 
 /// The calendar level that the room is the day of, or 0.
@@ -90,7 +107,15 @@ std::vector<Room> provableRooms() {
   return rooms;
 }
 
+std::vector<Room> raceRooms() {
+  std::vector<Room> rooms;
+  for (int number = 1; number <= kRaceRoomCount; ++number)
+    if (const Room race = sharedContent().rooms.find(fmt::format("r_MUrace{}", number))) rooms.push_back(race);
+  return rooms;
+}
+
 std::vector<Variant> variantsOf(Room room) {
+  if (isRaceRoom(room)) return raceVariants();
   const bool secret = isSecretRoom(room);
   std::vector<Variant> variants;
   for (int rate : kFrameRates) variants.push_back({.name = atRate("story", rate), .rate = rate, .secret = secret});
@@ -114,7 +139,7 @@ std::vector<Variant> variantsOf(Room room) {
 
 int shortestFairHold(Room room, int rate) {
   const std::vector<Room>& order = sharedContent().rooms.order();
-  const bool early = room == r_easteregg1 ||
+  const bool early = isRaceRoom(room) || room == r_easteregg1 ||
                      (room != r_easteregg2 && std::ranges::find(order, room) < std::ranges::find(order, r_lvl41));
   return ((early ? 100 : 66) * rate + 999) / 1000;
 }
@@ -122,20 +147,63 @@ int shortestFairHold(Room room, int rate) {
 void begin(Harness& run, Room room, const Variant& variant) {
   run.watching = false;
   run.setRate(variant.rate);
+  if (variant.racer > 0) {
+    Lobby& lobby = run.game.lobby;
+    lobby.multiplayerplayers = 4;
+    lobby.multiplayerplayercontrols = {0, 1, 2, 3};
+    lobby.MinigameMU = Minigame::race;
+    return run.game.enterRoom(room);
+  }
   applyMode(run.game, variant);
   if (const int level = calendarLevel(room)) enterCalendar(run.game, level);
   run.play(room);
 }
 
+Steered steered(Game& game, int number) {
+  if (number > 0) {
+    const MultiplayerPlayer* player = racerOf(game, number);
+    if (!player) return {};
+    return {.body = const_cast<MultiplayerPlayer*>(player),
+            .centre = player->cellCentre(),
+            .color = player->color,
+            .walksp = player->walksp,
+            .realwalk = player->realwalk,
+            .facing = player->playermove,
+            .onice = player->onice,
+            .armed = player->hasgun && player->ammo > 0};
+  }
+  Player* player = thePlayer(game);
+  if (!player) return {};
+  return {.body = player,
+          .centre = player->centre(),
+          .color = game.run.color,
+          .walksp = player->walksp,
+          .realwalk = player->realwalk,
+          .facing = game.run.playermove,
+          .onice = player->onice,
+          .zerogrv = player->zerogrv,
+          .doublejump = player->doublejump,
+          .armed = game.exists(o_gunequipped) && game.run.gunammo > 0};
+}
+
 Judge::Judge(const Game& start, const Variant& variant)
     : room_(start.room()),
+      racer_(variant.racer),
+      raceScore_(variant.racer > 0 ? start.lobby.racescore.at(variant.racer - 1) : 0),
       secret_(variant.secret),
       calendar_(start.mode.calendar),
       deathsAllowed_(start.run.deaths + (variant.flag > 0 ? 1 : 0)),
       coinsWanted_(variant.coin ? start.stats.totalcoins + 1 : 0),
       endlessScore_(start.endlessrun.endlesslevel) {}
 
+/// Won at the door; lost by death, or when the clock ends the round.
+Outcome Judge::judgeRace(const Game& game) const {
+  if (game.lobby.racescore.at(racer_ - 1) > raceScore_) return Outcome::won;
+  return game.room() == room_ && racerOf(game, racer_) ? Outcome::playing : Outcome::lost;
+}
+
 Outcome Judge::operator()(const Game& game) const {
+  if (racer_ > 0) return judgeRace(game);
   if (game.run.deaths > deathsAllowed_ || game.cheat.cheats) return Outcome::lost;
   if (game.endlessrun.endlesslevel > endlessScore_) return Outcome::won;
   if (game.room() == room_) return Outcome::playing;
@@ -149,7 +217,7 @@ Outcome Judge::operator()(const Game& game) const {
 Playback play(Game& game, const Route& route, const Judge& judge, const std::function<void(Game&)>& watch) {
   Playback playback;
   for (const Hold& hold : route.holds) {
-    press(game, hold.keys);
+    press(game, hold.keys, judge.racer());
     for (int i = 0; i < hold.frames; ++i) {
       const Room room = game.room();
       runFrame(game);

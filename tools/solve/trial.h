@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "player/body.h"
 #include "playtest/harness.h"
 #include "solve/route.h"
 
@@ -22,7 +23,27 @@ struct Variant {
   bool coin = false;    ///< The coin must be taken on the way.
   bool secret = false;  ///< The room is left by its teleporter.
   int flag = 0;         ///< The route restarts once, from the checkpoint flag that it touched as this one in turn.
+  int racer = 0;        ///< In a race room, the player whose route it is, while the other three stand still.
 };
+
+/// What a route steers: the single player, or one of the racers of a race room.
+struct Steered {
+  Body* body = nullptr;
+  Vec2 centre;
+  ColorCode color = ColorCode::none;
+  double walksp = 0;
+  double realwalk = 0;
+  int facing = 0;
+  bool onice = false;
+  bool zerogrv = false;
+  bool doublejump = false;
+  bool armed = false;  ///< A shot could change something.
+
+  explicit operator bool() const { return body != nullptr; }
+};
+
+/// Nothing when the one it steers is dead or gone.
+Steered steered(Game& game, int racer);
 
 /// The story is proven at every rate that the settings offer; hard mode at the slowest and at a fast one.
 inline constexpr std::array kHardModeRates{60, 144};
@@ -32,6 +53,9 @@ std::string atRate(std::string_view name, int rate);
 
 /// The rooms that have to be proven: those of the story with a player, and the secret ones that it leads to.
 std::vector<Room> provableRooms();
+inline constexpr int kRaceRoomCount = 20;
+/// The race rooms that stand, each proven from every start.
+std::vector<Room> raceRooms();
 std::vector<Variant> variantsOf(Room room);
 
 /// The fewest frames that a route may hold its keys: 100 ms in the first two worlds and 66 ms later.
@@ -48,9 +72,14 @@ class Judge {
   Judge(const Game& start, const Variant& variant);
 
   Outcome operator()(const Game& game) const;
+  int racer() const { return racer_; }
 
  private:
+  Outcome judgeRace(const Game& game) const;
+
   Room room_;
+  int racer_;
+  int raceScore_ = 0;
   bool secret_;
   bool calendar_;
   int deathsAllowed_;
