@@ -32,8 +32,9 @@ const Counts kOnlyInHardMode{
     {"r_lvl76", 2},         {"r_lvl78", 6},        {"r_lvl79", 1}, {"r_lvl80", 10}, {"r_boss4prepare", 1},
     {"r_lvl85", 1},         {"r_lvl86", 1},        {"r_lvl93", 3}, {"r_lvl94", 1},  {"r_lvl97", 10},
     {"r_truelvl100_p1", 5}, {"r_truelvl100_p2", 8}};
-const Counts kNotInHardMode{{"r_lvl16", 1},         {"r_lvl43", 1}, {"r_lvl56", 1}, {"r_lvl60", 2}, {"r_lvl100", 1},
-                            {"r_truelvl100_p2", 1}, {"r_lvl1", 1},  {"r_lvl2", 1},  {"r_lvl42", 1}, {"r_lvl11", 1}};
+const Counts kNotInHardMode{{"r_lvl16", 1},  {"r_lvl43", 1},         {"r_lvl56", 1},      {"r_lvl60", 2},
+                            {"r_lvl100", 1}, {"r_truelvl100_p2", 1}, {"r_lvl1", 1},       {"r_lvl2", 1},
+                            {"r_lvl42", 1},  {"r_lvl11", 1},         {"r_world6lvl11", 1}};
 const Counts kMerciful{
     {"r_lvl41", 2},  {"r_lvl54", 2},          {"r_lvl57", 4},         {"r_lvl60", 9},     {"r_lvl66", 3},
     {"r_lvl68", 13}, {"r_lvl72", 4},          {"r_lvl74", 2},         {"r_lvl75", 12},    {"r_lvl79", 4},
@@ -46,8 +47,8 @@ const Counts kFaint{{"r_lvl1", 8},   {"r_lvl4", 7},          {"r_lvl6", 8},     
                     {"r_lvl58", 1},  {"r_lvl85", 1},         {"r_lvl100", 4},      {"r_truelvl100_p1", 2},
                     {"r_djlvl9", 2}, {"r_invisiblelvl6", 1}, {"r_bigroomlvl1", 14}};
 
-// What the instances of the Big Room, Slippery, Double Jump, Moving, Water, Breakable and Spike levels set up, in the
-// order in which they are placed; the other levels of those chains set up nothing.
+// What the instances of the Big Room, Slippery, Double Jump, Moving, Water, Breakable, Spike and World Six levels set
+// up, in the order in which they are placed; the other levels of those chains set up nothing.
 const std::map<std::string_view, std::vector<std::string>> kChallengeSetUps{
     {"r_bigroomlvl1", std::vector<std::string>(14, "o_whiteblock: image_alpha 0")},
     {"r_slipperylvl1", {"o_player: onice 1"}},
@@ -76,11 +77,15 @@ const std::map<std::string_view, std::vector<std::string>> kChallengeSetUps{
     {"r_breakablelvl6",
      {"o_rocketlauncher: originaltimer 200 timer 100", "o_rocketlauncher: originaltimer 200",
       "o_shooterright: originaltimer 30"}},
+    {"r_world6lvl1", {"o_shooterright: timer 42", "o_shooter: timer 42"}},
+    {"r_world6lvl5", {"o_shooter: originaltimer 50"}},
+    {"r_world6lvl11", {"o_whiteblock: remove"}},
+    {"r_world6lvl20", {"o_shooter: originaltimer 40"}},
 };
 
 // The chains whose levels are held to that table.
-constexpr std::array<std::string_view, 7> kCheckedChains{"r_bigroomlvl", "r_slipperylvl",  "r_djlvl",   "r_movinglvl",
-                                                         "r_waterlvl",   "r_breakablelvl", "r_spikelvl"};
+constexpr std::array<std::string_view, 8> kCheckedChains{"r_bigroomlvl", "r_slipperylvl",  "r_djlvl",    "r_movinglvl",
+                                                         "r_waterlvl",   "r_breakablelvl", "r_spikelvl", "r_world6lvl"};
 
 int listed(const Counts& counts, Room room) { return counts.contains(room.text()) ? counts.at(room.text()) : 0; }
 
@@ -174,7 +179,9 @@ TEST_P(Layout, SetsUpAChallengeLevelsInstancesInTheirOrder) {
   for (const Placement& piece : sharedContent().rooms.layout(GetParam()).placements) {
     if (piece.setup.empty()) continue;
     std::string line = fmt::format("{}:", piece.kind.text());
-    for (const SetupStep& step : piece.setup) line += fmt::format(" {} {:g}", step.field, step.value.number);
+    for (const SetupStep& step : piece.setup)
+      line += step.action == SetupStep::Action::remove ? std::string(" remove")
+                                                       : fmt::format(" {} {:g}", step.field, step.value.number);
     setUps.push_back(line);
   }
   const auto wanted = kChallengeSetUps.find(room);
