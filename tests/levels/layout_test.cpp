@@ -20,27 +20,28 @@ using Counts = std::map<std::string_view, int>;
 
 // How many pieces each room has of each sort; a room that is not listed has none.
 const Counts kOnlyInHardMode{
-    {"r_lvl1", 1},          {"r_lvl2", 8},         {"r_lvl3", 12}, {"r_lvl4", 6},   {"r_lvl5", 1},
-    {"r_lvl6", 1},          {"r_lvl7", 1},         {"r_lvl8", 3},  {"r_lvl9", 1},   {"r_lvl10", 7},
-    {"r_lvl11", 4},         {"r_lvl13", 4},        {"r_lvl14", 2}, {"r_lvl16", 1},  {"r_lvl17", 7},
-    {"r_lvl20", 4},         {"r_boss1prepare", 1}, {"r_lvl21", 1}, {"r_lvl22", 2},  {"r_lvl23", 4},
-    {"r_lvl24", 3},         {"r_lvl25", 1},        {"r_lvl26", 3}, {"r_lvl28", 9},  {"r_lvl29", 2},
-    {"r_lvl30", 1},         {"r_lvl31", 1},        {"r_lvl35", 2}, {"r_lvl37", 1},  {"r_boss2prepare", 3},
-    {"r_lvl41", 2},         {"r_lvl42", 2},        {"r_lvl43", 1}, {"r_lvl44", 26}, {"r_lvl45", 2},
-    {"r_lvl46", 2},         {"r_lvl47", 15},       {"r_lvl51", 5}, {"r_lvl54", 6},  {"r_lvl58", 1},
-    {"r_lvl60", 5},         {"r_lvl62", 1},        {"r_lvl65", 4}, {"r_lvl66", 6},  {"r_lvl67", 13},
-    {"r_lvl68", 1},         {"r_lvl70", 2},        {"r_lvl71", 1}, {"r_lvl72", 1},  {"r_lvl74", 3},
-    {"r_lvl76", 2},         {"r_lvl78", 6},        {"r_lvl79", 1}, {"r_lvl80", 10}, {"r_boss4prepare", 1},
-    {"r_lvl85", 1},         {"r_lvl86", 1},        {"r_lvl93", 3}, {"r_lvl94", 1},  {"r_lvl97", 10},
-    {"r_truelvl100_p1", 5}, {"r_truelvl100_p2", 8}};
+    {"r_lvl1", 1},          {"r_lvl2", 8},          {"r_lvl3", 12},      {"r_lvl4", 6},      {"r_lvl5", 1},
+    {"r_lvl6", 1},          {"r_lvl7", 1},          {"r_lvl8", 3},       {"r_lvl9", 1},      {"r_lvl10", 7},
+    {"r_lvl11", 4},         {"r_lvl13", 4},         {"r_lvl14", 2},      {"r_lvl16", 1},     {"r_lvl17", 7},
+    {"r_lvl20", 4},         {"r_boss1prepare", 1},  {"r_lvl21", 1},      {"r_lvl22", 2},     {"r_lvl23", 4},
+    {"r_lvl24", 3},         {"r_lvl25", 1},         {"r_lvl26", 3},      {"r_lvl28", 9},     {"r_lvl29", 2},
+    {"r_lvl30", 1},         {"r_lvl31", 1},         {"r_lvl35", 2},      {"r_lvl37", 1},     {"r_boss2prepare", 3},
+    {"r_lvl41", 2},         {"r_lvl42", 2},         {"r_lvl43", 1},      {"r_lvl44", 26},    {"r_lvl45", 2},
+    {"r_lvl46", 2},         {"r_lvl47", 15},        {"r_lvl51", 5},      {"r_lvl54", 6},     {"r_lvl58", 1},
+    {"r_lvl60", 5},         {"r_lvl62", 1},         {"r_lvl65", 4},      {"r_lvl66", 6},     {"r_lvl67", 13},
+    {"r_lvl68", 1},         {"r_lvl70", 2},         {"r_lvl71", 1},      {"r_lvl72", 1},     {"r_lvl74", 3},
+    {"r_lvl76", 2},         {"r_lvl78", 6},         {"r_lvl79", 1},      {"r_lvl80", 10},    {"r_boss4prepare", 1},
+    {"r_lvl85", 1},         {"r_lvl86", 1},         {"r_lvl93", 3},      {"r_lvl94", 1},     {"r_lvl97", 10},
+    {"r_truelvl100_p1", 5}, {"r_truelvl100_p2", 8}, {"r_c2022lvl11", 2}, {"r_c2022lvl18", 5}};
 const Counts kNotInHardMode{{"r_lvl16", 1},         {"r_lvl43", 1}, {"r_lvl56", 1}, {"r_lvl60", 2}, {"r_lvl100", 1},
                             {"r_truelvl100_p2", 1}, {"r_lvl1", 1},  {"r_lvl2", 1},  {"r_lvl42", 1}, {"r_lvl11", 1}};
-const Counts kMerciful{
-    {"r_lvl41", 2},  {"r_lvl54", 2},          {"r_lvl57", 4},         {"r_lvl60", 9},     {"r_lvl66", 3},
-    {"r_lvl68", 13}, {"r_lvl72", 4},          {"r_lvl74", 2},         {"r_lvl75", 12},    {"r_lvl79", 4},
-    {"r_lvl81", 3},  {"r_lvl82", 8},          {"r_lvl85", 3},         {"r_lvl86", 5},     {"r_lvl87", 1},
-    {"r_lvl88", 2},  {"r_lvl91", 2},          {"r_lvl92", 1},         {"r_lvl93", 1},     {"r_lvl94", 1},
-    {"r_lvl99", 2},  {"r_truelvl100_p1", 14}, {"r_truelvl100_p2", 1}, {"r_blindlvl5", 5}, {"r_blindlvl6", 5}};
+const Counts kMerciful{{"r_lvl41", 2},     {"r_lvl54", 2},          {"r_lvl57", 4},         {"r_lvl60", 9},
+                       {"r_lvl66", 3},     {"r_lvl68", 13},         {"r_lvl72", 4},         {"r_lvl74", 2},
+                       {"r_lvl75", 12},    {"r_lvl79", 4},          {"r_lvl81", 3},         {"r_lvl82", 8},
+                       {"r_lvl85", 3},     {"r_lvl86", 5},          {"r_lvl87", 1},         {"r_lvl88", 2},
+                       {"r_lvl91", 2},     {"r_lvl92", 1},          {"r_lvl93", 1},         {"r_lvl94", 1},
+                       {"r_lvl99", 2},     {"r_truelvl100_p1", 14}, {"r_truelvl100_p2", 1}, {"r_blindlvl5", 5},
+                       {"r_blindlvl6", 5}, {"r_c2022lvl11", 2}};
 const Counts kFaint{{"r_lvl1", 8},   {"r_lvl4", 7},          {"r_lvl6", 8},        {"r_lvl13", 4},
                     {"r_lvl16", 2},  {"r_lvl23", 8},         {"r_lvl26", 1},       {"r_lvl33", 1},
                     {"r_lvl37", 1},  {"r_lvl38", 1},         {"r_lvl40", 1},       {"r_lvl42", 4},
