@@ -21,17 +21,42 @@ constexpr int kFastestRate = kFrameRates.back();
 /// The fastest rate that routes are stored for.
 constexpr int kRouteRate = 144;
 
+/// A game that goes back to where its recording began, to play the same frames again.
+class Rewindable {
+ public:
+  void rewind() {
+    run.game = *start_;
+    next_ = 0;
+  }
+
+  Harness run;
+
+ protected:
+  void keepStart() { start_.emplace(run.game); }
+
+  std::size_t next_ = 0;
+
+ private:
+  std::optional<Game> start_;
+};
+
+/// The keys of a route, one entry a frame.
+std::vector<Keys> frameByFrame(const Route& route) {
+  std::vector<Keys> keys;
+  for (const Hold& hold : route.holds) keys.insert(keys.end(), hold.frames, hold.keys);
+  return keys;
+}
+
 /// A story room as its stored route plays it, with every frame drawn into a list.
-class Playthrough {
+class Playthrough : public Rewindable {
  public:
   Playthrough(Room room, bool in3d) {
     run.game.settings.visual3dsettings = in3d;
     begin(run, room, {.rate = kRouteRate});
     run.watching = true;
-    start_.emplace(run.game);
+    keepStart();
     const Route standingStill{{{keys::none, kRouteRate}}};
-    for (const Hold& hold : ReplayFile(room.text()).route("story144").value_or(standingStill).holds)
-      keys_.insert(keys_.end(), hold.frames, hold.keys);
+    keys_ = frameByFrame(ReplayFile(room.text()).route("story144").value_or(standingStill));
     keys_.pop_back();  // It leaves the room.
   }
 
@@ -44,17 +69,8 @@ class Playthrough {
     }
   }
 
-  void rewind() {
-    run.game = *start_;
-    next_ = 0;
-  }
-
-  Harness run;
-
  private:
-  std::optional<Game> start_;
   std::vector<Keys> keys_;
-  std::size_t next_ = 0;
 };
 
 /// The least of a few tries, since a busy machine only ever adds to it.
@@ -143,7 +159,7 @@ void addHalfway(const char* name, Work (*make)()) {
 
 /// A round room with four players at the fastest rate, for as long as a race from each start takes: in a race each
 /// player runs its own stored route at once, in survival they stand while the drops come.
-class Round {
+class Round : public Rewindable {
  public:
   explicit Round(Room room) {
     run.watching = false;
@@ -155,13 +171,10 @@ class Round {
     lobby.MinigameMU = race ? Minigame::race : Minigame::survival;
     run.game.enterRoom(room);
     run.watching = true;
-    start_.emplace(run.game);
+    keepStart();
     const ReplayFile stored(room.text());
-    for (int racer = 1; racer <= 4 && race; ++racer) {
-      const Route route = stored.route(fmt::format("start{}at{}", racer, kRouteRate)).value_or(Route());
-      routes_.push_back({});
-      for (const Hold& hold : route.holds) routes_.back().insert(routes_.back().end(), hold.frames, hold.keys);
-    }
+    for (int racer = 1; racer <= 4 && race; ++racer)
+      routes_.push_back(frameByFrame(stored.route(fmt::format("start{}at{}", racer, kRouteRate)).value_or(Route())));
   }
 
   static constexpr std::size_t kFrames = 3 * kFastestRate;
@@ -175,17 +188,8 @@ class Round {
     }
   }
 
-  void rewind() {
-    run.game = *start_;
-    next_ = 0;
-  }
-
-  Harness run;
-
  private:
-  std::optional<Game> start_;
   std::vector<std::vector<Keys>> routes_;
-  std::size_t next_ = 0;
 };
 
 std::vector<Room> roundRoomsOfBoth() {

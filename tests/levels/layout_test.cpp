@@ -9,6 +9,7 @@
 #include "core/hud/counter.h"
 #include "core/text.h"
 #include "editor/names.h"
+#include "modes/challenges/catalogue.h"
 #include "solve/trial.h"
 #include "support/printers.h"
 
@@ -19,36 +20,37 @@ using Counts = std::map<std::string_view, int>;
 
 // How many pieces each room has of each sort; a room that is not listed has none.
 const Counts kOnlyInHardMode{
-    {"r_lvl1", 1},          {"r_lvl2", 8},         {"r_lvl3", 12}, {"r_lvl4", 6},   {"r_lvl5", 1},
-    {"r_lvl6", 1},          {"r_lvl7", 1},         {"r_lvl8", 3},  {"r_lvl9", 1},   {"r_lvl10", 7},
-    {"r_lvl11", 4},         {"r_lvl13", 4},        {"r_lvl14", 2}, {"r_lvl16", 1},  {"r_lvl17", 7},
-    {"r_lvl20", 4},         {"r_boss1prepare", 1}, {"r_lvl21", 1}, {"r_lvl22", 2},  {"r_lvl23", 4},
-    {"r_lvl24", 3},         {"r_lvl25", 1},        {"r_lvl26", 3}, {"r_lvl28", 9},  {"r_lvl29", 2},
-    {"r_lvl30", 1},         {"r_lvl31", 1},        {"r_lvl35", 2}, {"r_lvl37", 1},  {"r_boss2prepare", 3},
-    {"r_lvl41", 2},         {"r_lvl42", 2},        {"r_lvl43", 1}, {"r_lvl44", 26}, {"r_lvl45", 2},
-    {"r_lvl46", 2},         {"r_lvl47", 15},       {"r_lvl51", 5}, {"r_lvl54", 6},  {"r_lvl58", 1},
-    {"r_lvl60", 5},         {"r_lvl62", 1},        {"r_lvl65", 4}, {"r_lvl66", 6},  {"r_lvl67", 13},
-    {"r_lvl68", 1},         {"r_lvl70", 2},        {"r_lvl71", 1}, {"r_lvl72", 1},  {"r_lvl74", 3},
-    {"r_lvl76", 2},         {"r_lvl78", 6},        {"r_lvl79", 1}, {"r_lvl80", 10}, {"r_boss4prepare", 1},
-    {"r_lvl85", 1},         {"r_lvl86", 1},        {"r_lvl93", 3}, {"r_lvl94", 1},  {"r_lvl97", 10},
-    {"r_truelvl100_p1", 5}, {"r_truelvl100_p2", 8}};
+    {"r_lvl1", 1},          {"r_lvl2", 8},          {"r_lvl3", 12},      {"r_lvl4", 6},      {"r_lvl5", 1},
+    {"r_lvl6", 1},          {"r_lvl7", 1},          {"r_lvl8", 3},       {"r_lvl9", 1},      {"r_lvl10", 7},
+    {"r_lvl11", 4},         {"r_lvl13", 4},         {"r_lvl14", 2},      {"r_lvl16", 1},     {"r_lvl17", 7},
+    {"r_lvl20", 4},         {"r_boss1prepare", 1},  {"r_lvl21", 1},      {"r_lvl22", 2},     {"r_lvl23", 4},
+    {"r_lvl24", 3},         {"r_lvl25", 1},         {"r_lvl26", 3},      {"r_lvl28", 9},     {"r_lvl29", 2},
+    {"r_lvl30", 1},         {"r_lvl31", 1},         {"r_lvl35", 2},      {"r_lvl37", 1},     {"r_boss2prepare", 3},
+    {"r_lvl41", 2},         {"r_lvl42", 2},         {"r_lvl43", 1},      {"r_lvl44", 26},    {"r_lvl45", 2},
+    {"r_lvl46", 2},         {"r_lvl47", 15},        {"r_lvl51", 5},      {"r_lvl54", 6},     {"r_lvl58", 1},
+    {"r_lvl60", 5},         {"r_lvl62", 1},         {"r_lvl65", 4},      {"r_lvl66", 6},     {"r_lvl67", 13},
+    {"r_lvl68", 1},         {"r_lvl70", 2},         {"r_lvl71", 1},      {"r_lvl72", 1},     {"r_lvl74", 3},
+    {"r_lvl76", 2},         {"r_lvl78", 6},         {"r_lvl79", 1},      {"r_lvl80", 10},    {"r_boss4prepare", 1},
+    {"r_lvl85", 1},         {"r_lvl86", 1},         {"r_lvl93", 3},      {"r_lvl94", 1},     {"r_lvl97", 10},
+    {"r_truelvl100_p1", 5}, {"r_truelvl100_p2", 8}, {"r_c2022lvl11", 2}, {"r_c2022lvl18", 5}};
 const Counts kNotInHardMode{{"r_lvl16", 1},  {"r_lvl43", 1},         {"r_lvl56", 1},      {"r_lvl60", 2},
                             {"r_lvl100", 1}, {"r_truelvl100_p2", 1}, {"r_lvl1", 1},       {"r_lvl2", 1},
                             {"r_lvl42", 1},  {"r_lvl11", 1},         {"r_world6lvl11", 1}};
-const Counts kMerciful{
-    {"r_lvl41", 2},  {"r_lvl54", 2},          {"r_lvl57", 4},         {"r_lvl60", 9},     {"r_lvl66", 3},
-    {"r_lvl68", 13}, {"r_lvl72", 4},          {"r_lvl74", 2},         {"r_lvl75", 12},    {"r_lvl79", 4},
-    {"r_lvl81", 3},  {"r_lvl82", 8},          {"r_lvl85", 3},         {"r_lvl86", 5},     {"r_lvl87", 1},
-    {"r_lvl88", 2},  {"r_lvl91", 2},          {"r_lvl92", 1},         {"r_lvl93", 1},     {"r_lvl94", 1},
-    {"r_lvl99", 2},  {"r_truelvl100_p1", 14}, {"r_truelvl100_p2", 1}, {"r_blindlvl5", 5}, {"r_blindlvl6", 5}};
+const Counts kMerciful{{"r_lvl41", 2},     {"r_lvl54", 2},          {"r_lvl57", 4},         {"r_lvl60", 9},
+                       {"r_lvl66", 3},     {"r_lvl68", 13},         {"r_lvl72", 4},         {"r_lvl74", 2},
+                       {"r_lvl75", 12},    {"r_lvl79", 4},          {"r_lvl81", 3},         {"r_lvl82", 8},
+                       {"r_lvl85", 3},     {"r_lvl86", 5},          {"r_lvl87", 1},         {"r_lvl88", 2},
+                       {"r_lvl91", 2},     {"r_lvl92", 1},          {"r_lvl93", 1},         {"r_lvl94", 1},
+                       {"r_lvl99", 2},     {"r_truelvl100_p1", 14}, {"r_truelvl100_p2", 1}, {"r_blindlvl5", 5},
+                       {"r_blindlvl6", 5}, {"r_c2022lvl11", 2}};
 const Counts kFaint{{"r_lvl1", 8},   {"r_lvl4", 7},          {"r_lvl6", 8},        {"r_lvl13", 4},
                     {"r_lvl16", 2},  {"r_lvl23", 8},         {"r_lvl26", 1},       {"r_lvl33", 1},
                     {"r_lvl37", 1},  {"r_lvl38", 1},         {"r_lvl40", 1},       {"r_lvl42", 4},
                     {"r_lvl58", 1},  {"r_lvl85", 1},         {"r_lvl100", 4},      {"r_truelvl100_p1", 2},
                     {"r_djlvl9", 2}, {"r_invisiblelvl6", 1}, {"r_bigroomlvl1", 14}};
 
-// What the instances of the Big Room, Slippery, Double Jump, Moving, Water, Breakable, Spike and World Six levels set
-// up, in the order in which they are placed; the other levels of those chains set up nothing.
+// What the instances of the challenge levels set up, in the order in which they are placed; the other levels set up
+// nothing.
 const std::map<std::string_view, std::vector<std::string>> kChallengeSetUps{
     {"r_bigroomlvl1", std::vector<std::string>(14, "o_whiteblock: image_alpha 0")},
     {"r_slipperylvl1", {"o_player: onice 1"}},
@@ -77,15 +79,50 @@ const std::map<std::string_view, std::vector<std::string>> kChallengeSetUps{
     {"r_breakablelvl6",
      {"o_rocketlauncher: originaltimer 200 timer 100", "o_rocketlauncher: originaltimer 200",
       "o_shooterright: originaltimer 30"}},
+    {"r_communitylvl1", {"o_player: color 2"}},
+    {"r_invisiblelvl1", {"o_customstarbackground: customdirection 225"}},
+    {"r_invisiblelvl2", {"o_customstarbackground: customdirection 80"}},
+    {"r_invisiblelvl6", {"o_door: sprite s_lockeddoor", "o_invisibleblock: sprite s_lockeddoor image_alpha 0"}},
+    // Which of these stand depends on the run's deaths; that they answer them is tested by the rooms' own tests.
+    {"r_blindlvl5",
+     {"o_whiteblock: if remove", "o_whiteblock: if remove", "o_whiteblock: if remove", "o_whiteblock: if remove",
+      "o_torch: if remove"}},
+    {"r_blindlvl6", std::vector<std::string>(5, "o_invspike: if remove")},
+    {"r_blindlvl7", {"o_blueblockmove: dir 1"}},
+    {"r_trooplvl2", {"o_enemyplayer: noreaction 1"}},
+    {"r_trooplvl5",
+     {"o_shooterright: originaltimer 65", "o_shooter: timer 42 originaltimer 168", "o_shooterright: timer 42",
+      "o_shooter: timer 42"}},
+    {"r_speedlvl7", {"o_shooterright: originaltimer 140"}},
     {"r_world6lvl1", {"o_shooterright: timer 42", "o_shooter: timer 42"}},
     {"r_world6lvl5", {"o_shooter: originaltimer 50"}},
-    {"r_world6lvl11", {"o_whiteblock: remove"}},
+    {"r_world6lvl11", {"o_whiteblock: if remove"}},
     {"r_world6lvl20", {"o_shooter: originaltimer 40"}},
 };
 
-// The chains whose levels are held to that table.
-constexpr std::array<std::string_view, 8> kCheckedChains{"r_bigroomlvl", "r_slipperylvl",  "r_djlvl",    "r_movinglvl",
-                                                         "r_waterlvl",   "r_breakablelvl", "r_spikelvl", "r_world6lvl"};
+/// Every challenge's levels are held to that table.
+bool inAChallenge(std::string_view room) {
+  return std::ranges::any_of(challenges(), [&](const Challenge& challenge) {
+    return room.starts_with(fmt::format("r_{}lvl", challenge.chain));
+  });
+}
+
+/// A piece's set-up as "kind: steps": each a field and its value, another sprite or a removal, with "if" before a step
+/// that waits on a condition.
+std::string describeSetUp(const Placement& piece) {
+  std::string line = fmt::format("{}:", piece.kind.text());
+  for (const SetupStep& step : piece.setup) {
+    if (!step.condition.alternatives.empty()) line += " if";
+    switch (step.action) {
+      case SetupStep::Action::set: line += fmt::format(" {} {:g}", step.field, step.value.number); break;
+      case SetupStep::Action::sprite: line += fmt::format(" sprite {}", step.sprite.text()); break;
+      case SetupStep::Action::remove: line += " remove"; break;
+      case SetupStep::Action::become: line += fmt::format(" become {}", step.kind.text()); break;
+      case SetupStep::Action::move: line += fmt::format(" move {:g} {:g}", step.offset.x, step.offset.y); break;
+    }
+  }
+  return line;
+}
 
 int listed(const Counts& counts, Room room) { return counts.contains(room.text()) ? counts.at(room.text()) : 0; }
 
@@ -174,16 +211,10 @@ TEST_P(Layout, CarriesItsSetUpLines) {
 
 TEST_P(Layout, SetsUpAChallengeLevelsInstancesInTheirOrder) {
   const std::string_view room = GetParam().text();
-  if (std::ranges::none_of(kCheckedChains, [&](std::string_view chain) { return room.starts_with(chain); })) return;
+  if (!inAChallenge(room)) return;
   std::vector<std::string> setUps;
-  for (const Placement& piece : sharedContent().rooms.layout(GetParam()).placements) {
-    if (piece.setup.empty()) continue;
-    std::string line = fmt::format("{}:", piece.kind.text());
-    for (const SetupStep& step : piece.setup)
-      line += step.action == SetupStep::Action::remove ? std::string(" remove")
-                                                       : fmt::format(" {} {:g}", step.field, step.value.number);
-    setUps.push_back(line);
-  }
+  for (const Placement& piece : sharedContent().rooms.layout(GetParam()).placements)
+    if (!piece.setup.empty()) setUps.push_back(describeSetUp(piece));
   const auto wanted = kChallengeSetUps.find(room);
   EXPECT_EQ(setUps, wanted == kChallengeSetUps.end() ? std::vector<std::string>() : wanted->second);
 }

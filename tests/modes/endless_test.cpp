@@ -7,6 +7,7 @@
 
 #include "core/saves.h"
 #include "core/ui/button.h"
+#include "modes/calendar/calendar.h"
 #include "modes/endless/custom_panel.h"
 #include "solve/replay_file.h"
 #include "solve/trial.h"
@@ -122,6 +123,20 @@ TEST_F(Endless, PoolsHoldOnlyRoomsThatExist) {
     if (!poolRooms(game, pool).empty()) expected.insert(pool);
   EXPECT_THAT(expected, testing::IsSupersetOf({1, 2, 14}));
   EXPECT_EQ(drawn, expected);
+}
+
+TEST_F(Endless, TheCalendarsDaysFillItsThreePoolsOnceEach) {
+  std::vector<Room> days;
+  for (int level = 1; level <= 56; ++level) days.push_back(run.replace(Room(calendarRoomName(2022, level)), ""));
+  game.defineOrder(days);
+  std::map<std::string_view, int> poolsOf;
+  for (auto [pool, size] : {std::pair{20, 15}, {22, 26}, {23, 8}}) {
+    EXPECT_EQ(poolRooms(game, pool).size(), size) << pool;
+    for (Room day : poolRooms(game, pool)) ++poolsOf[day.text()];
+  }
+  EXPECT_EQ(poolsOf.size(), 49);
+  EXPECT_THAT(poolsOf, testing::Each(testing::Pair(testing::_, 1)));
+  EXPECT_THAT(poolRooms(game, 22), Contains(Room("r_c2022lvl35")));
 }
 
 TEST_F(Endless, TheTopDifficultyGrantsItsPrizesAtTheNextExitAndADeathLetsTheRampRunAgain) {

@@ -4,6 +4,7 @@
 
 #include "core/run.h"
 #include "core/saves.h"
+#include "solve/trial.h"
 
 namespace zephlin {
 namespace {
@@ -96,6 +97,7 @@ void Monkey::inventProgress() {
 void Monkey::visit(Room room) {
   if (!isPlayable(room)) return game_.enterRoom(room);
   beginStoryIn(game_, room);
+  enterCalendarDay(game_, room);
   chooseMode();
   game_.run.deaths = flip() ? 0 : dice_.whole(0, 700);
   game_.run.hardmodelives = {game_.run.deaths + dice_.whole(1, 5)};

@@ -83,8 +83,11 @@ int calendarLevel(Room room) {
   return 0;
 }
 
-/// A day is played as the calendar plays it, so that its door takes the player on to the next day.
-void enterCalendar(Game& game, int level) {
+}  // namespace
+
+void enterCalendarDay(Game& game, Room room) {
+  const int level = calendarLevel(room);
+  if (level == 0) return;
   CalendarState& calendar = game.calendar;
   game.mode.calendar = true;
   calendar.calendaryear = kCalendarYear;
@@ -92,8 +95,6 @@ void enterCalendar(Game& game, int level) {
   calendar.calendarday = (level - 1) % kDaysInCalendarMonth + 1;
   calendar.calendarweek = (calendar.calendarday - 1) / kDaysInCalendarWeek + 1;
 }
-
-}  // namespace
 
 std::string atRate(std::string_view name, int rate) {
   return rate == kFrameRates.front() ? std::string(name) : fmt::format("{}{}", name, rate);
@@ -155,7 +156,7 @@ void begin(Harness& run, Room room, const Variant& variant) {
     return run.game.enterRoom(room);
   }
   applyMode(run.game, variant);
-  if (const int level = calendarLevel(room)) enterCalendar(run.game, level);
+  enterCalendarDay(run.game, room);
   run.play(room);
 }
 
@@ -210,7 +211,9 @@ Outcome Judge::operator()(const Game& game) const {
   // A day's door leads to the next day, or back to the calendar when that day is not open yet.
   const bool inOrder = calendar_ ? game.room() != r_hardmodedeathroom : game.room() == game.rooms().neighbour(room_, 1);
   const bool rightWay = secret_ ? !inOrder && game.room() != r_hardmodedeathroom : inOrder;
-  const bool asAsked = game.stats.totalcoins >= coinsWanted_ && game.run.deaths == deathsAllowed_;
+  // The month list starts the count of deaths anew: a day that sends the player back there has no count to compare.
+  const bool countKept = !calendar_ || game.room() != r_calendar;
+  const bool asAsked = game.stats.totalcoins >= coinsWanted_ && (!countKept || game.run.deaths == deathsAllowed_);
   return rightWay && asAsked ? Outcome::won : Outcome::lost;
 }
 

@@ -61,6 +61,10 @@ std::vector<Variant> variantsOf(Room room);
 /// The fewest frames that a route may hold its keys: 100 ms in the first two worlds and 66 ms later.
 int shortestFairHold(Room room, int rate);
 
+/// A calendar day is played as the calendar plays it, so that its door takes the player on to the next day. Other
+/// rooms are left alone.
+void enterCalendarDay(Game& game, Room room);
+
 /// Starts `room` cold, the way the variant has it.
 void begin(Harness& run, Room room, const Variant& variant);
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -10,25 +11,35 @@
 namespace zephlin {
 namespace {
 
-/// The rooms `<prefix><first>` to `<prefix><last>`.
+/// The rooms `<prefix><first>` to `<prefix><last>`, or `<prefix><n>` for each n of `only`.
 struct Pool {
   std::string_view prefix;
   int first;
   int last;
+  std::span<const int> only = {};
 };
 
+// The calendar's days by their place in the week: its first two days are gentle and its last is its peak. The boss of
+// January's last week counts as a peak, and February's first peak as middling; each week's sixth day stays out.
+constexpr int kEasyDays[] = {1, 2, 8, 9, 15, 16, 22, 23, 29, 30, 36, 37, 43, 44, 50};
+constexpr int kMiddlingDays[] = {3,  4,  5,  10, 11, 12, 17, 18, 19, 24, 25, 26, 31,
+                                 32, 33, 35, 38, 39, 40, 45, 46, 47, 51, 52, 53, 54};
+constexpr int kHardDays[] = {7, 14, 21, 27, 28, 42, 49, 56};
+
+// clang-format off
 constexpr std::array<Pool, kPoolCount> kPools{{
-    {"r_lvl", 1, 20},        {"r_lvl", 21, 40},        {"r_lvl", 41, 60},
-    {"r_lvl", 61, 80},       {"r_lvl", 81, 99},        {"r_kaizolvl", 1, 5},
-    {"r_blindlvl", 1, 7},    {"r_bigroomlvl", 1, 3},   {"r_trooplvl", 1, 5},
-    {"r_slipperylvl", 1, 8}, {"r_speedlvl", 1, 7},     {"r_world6lvl", 1, 20},
-    {"r_ladderlvl", 1, 10},  {"r_tutoriallvl", 1, 6},  {"r_spikelvl", 1, 7},
-    {"r_waterlvl", 1, 8},    {"r_movinglvl", 1, 7},    {"r_communitylvl", 1, 8},
-    {"r_djlvl", 1, 9},       {"r_c2022lvl", 1, 15},   // The calendar's easy days,
-    {"r_cslvl", 1, 9},       {"r_c2022lvl", 16, 41},  // its middling ones,
-    {"r_c2022lvl", 42, 49},                           // and its hard ones.
-    {"r_world7lvl", 1, 20},  {"r_invisiblelvl", 1, 6}, {"r_breakablelvl", 1, 6},
+    {"r_lvl", 1, 20},             {"r_lvl", 21, 40},             {"r_lvl", 41, 60},
+    {"r_lvl", 61, 80},            {"r_lvl", 81, 99},             {"r_kaizolvl", 1, 5},
+    {"r_blindlvl", 1, 7},         {"r_bigroomlvl", 1, 3},        {"r_trooplvl", 1, 5},
+    {"r_slipperylvl", 1, 8},      {"r_speedlvl", 1, 7},          {"r_world6lvl", 1, 20},
+    {"r_ladderlvl", 1, 10},       {"r_tutoriallvl", 1, 6},       {"r_spikelvl", 1, 7},
+    {"r_waterlvl", 1, 8},         {"r_movinglvl", 1, 7},         {"r_communitylvl", 1, 8},
+    {"r_djlvl", 1, 9},            {"r_c2022lvl", 0, 0, kEasyDays},
+    {"r_cslvl", 1, 9},            {"r_c2022lvl", 0, 0, kMiddlingDays},
+    {"r_c2022lvl", 0, 0, kHardDays},
+    {"r_world7lvl", 1, 20},       {"r_invisiblelvl", 1, 6},      {"r_breakablelvl", 1, 6},
 }};
+// clang-format on
 
 constexpr int kOfferedPools[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 24, 25, 26};
 constexpr int kWorld7Pool = 24;
@@ -139,8 +150,11 @@ std::vector<Room> poolRooms(const Game& game, int pool) {
   std::vector<Room> rooms;
   if (pool < 1 || pool > kPoolCount) return rooms;
   const Pool& row = kPools[pool - 1];
-  for (int number = row.first; number <= row.last; ++number)
+  const auto take = [&](int number) {
     if (const Room room = game.roomInOrder(fmt::format("{}{}", row.prefix, number))) rooms.push_back(room);
+  };
+  if (!row.only.empty()) std::ranges::for_each(row.only, take);
+  for (int number = row.first; number <= row.last && row.only.empty(); ++number) take(number);
   return rooms;
 }
 
