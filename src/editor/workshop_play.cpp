@@ -55,24 +55,6 @@ class LevelLoader : public Instance {
   }
 };
 
-/// Keeps the run just won in the item's medal file, and tells the item's board of a new best.
-void scr_saveworkshopmedals(Game& game) {
-  if (game.cheat.cheats) return;
-  constexpr std::string_view kSection = "Medal Data";
-  const ItemId item = game.editor.Publish_ID;
-  const double previous = workshopBestTime(game.files(), item), time = game.run.time;
-  if (previous > time) {
-    const std::string board = boardOf(item);
-    game.steam().FindOrCreateLeaderboard(board, BoardOrder::ascending, BoardDisplay::milliseconds);
-    game.steam().UploadLeaderboardScore(board, boardScore(time));
-    creditaward(game, kBestTimeCredits);
-  }
-  Ini medals;
-  medals.setReal(kSection, "Required Time", game.editor.LEDiamondMedalTime);
-  medals.setReal(kSection, "Time", std::min(previous, time));
-  medals.save(game.files(), workshopMedalFile(item));
-}
-
 /// The run's pay and records, after the result display has read the best time that the run may beat.
 void enterWinRoom(Game& game) {
   game.audio.stopAll();
@@ -92,6 +74,23 @@ void enterWinRoom(Game& game) {
 }
 
 }  // namespace
+
+void scr_saveworkshopmedals(Game& game) {
+  if (game.cheat.cheats) return;
+  constexpr std::string_view kSection = "Medal Data";
+  const ItemId item = game.editor.Publish_ID;
+  const double previous = workshopBestTime(game.files(), item), time = game.run.time;
+  if (previous > time) {
+    const std::string board = boardOf(item);
+    game.steam().FindOrCreateLeaderboard(board, BoardOrder::ascending, BoardDisplay::milliseconds);
+    game.steam().UploadLeaderboardScore(board, boardScore(time));
+    creditaward(game, kBestTimeCredits);
+  }
+  Ini medals;
+  medals.setReal(kSection, "Required Time", game.editor.LEDiamondMedalTime);
+  medals.setReal(kSection, "Time", std::min(previous, time));
+  medals.save(game.files(), workshopMedalFile(item));
+}
 
 bool playWorkshopItem(Game& game, ItemId item, std::string_view folder, const std::string& title) {
   std::string place(folder);

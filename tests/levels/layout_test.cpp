@@ -33,8 +33,9 @@ const Counts kOnlyInHardMode{
     {"r_lvl76", 2},         {"r_lvl78", 6},         {"r_lvl79", 1},      {"r_lvl80", 10},    {"r_boss4prepare", 1},
     {"r_lvl85", 1},         {"r_lvl86", 1},         {"r_lvl93", 3},      {"r_lvl94", 1},     {"r_lvl97", 10},
     {"r_truelvl100_p1", 5}, {"r_truelvl100_p2", 8}, {"r_c2022lvl11", 2}, {"r_c2022lvl18", 5}};
-const Counts kNotInHardMode{{"r_lvl16", 1},         {"r_lvl43", 1}, {"r_lvl56", 1}, {"r_lvl60", 2}, {"r_lvl100", 1},
-                            {"r_truelvl100_p2", 1}, {"r_lvl1", 1},  {"r_lvl2", 1},  {"r_lvl42", 1}, {"r_lvl11", 1}};
+const Counts kNotInHardMode{{"r_lvl16", 1},  {"r_lvl43", 1},         {"r_lvl56", 1},      {"r_lvl60", 2},
+                            {"r_lvl100", 1}, {"r_truelvl100_p2", 1}, {"r_lvl1", 1},       {"r_lvl2", 1},
+                            {"r_lvl42", 1},  {"r_lvl11", 1},         {"r_world6lvl11", 1}};
 const Counts kMerciful{{"r_lvl41", 2},     {"r_lvl54", 2},          {"r_lvl57", 4},         {"r_lvl60", 9},
                        {"r_lvl66", 3},     {"r_lvl68", 13},         {"r_lvl72", 4},         {"r_lvl74", 2},
                        {"r_lvl75", 12},    {"r_lvl79", 4},          {"r_lvl81", 3},         {"r_lvl82", 8},
@@ -93,6 +94,10 @@ const std::map<std::string_view, std::vector<std::string>> kChallengeSetUps{
      {"o_shooterright: originaltimer 65", "o_shooter: timer 42 originaltimer 168", "o_shooterright: timer 42",
       "o_shooter: timer 42"}},
     {"r_speedlvl7", {"o_shooterright: originaltimer 140"}},
+    {"r_world6lvl1", {"o_shooterright: timer 42", "o_shooter: timer 42"}},
+    {"r_world6lvl5", {"o_shooter: originaltimer 50"}},
+    {"r_world6lvl11", {"o_whiteblock: if remove"}},
+    {"r_world6lvl20", {"o_shooter: originaltimer 40"}},
 };
 
 /// Every challenge's levels are held to that table.

@@ -10,11 +10,15 @@
 #include <csignal>
 #include <filesystem>
 
+#include "core/saves/calendar_weeks.h"
 #include "core/saves/tables.h"
+#include "editor/workshop_play.h"
+#include "modes/challenges/medals.h"
 #include "platform/files/disk_files.h"
 #include "platform/files/memory_files.h"
 #include "sturdiness/child_process.h"
 #include "sturdiness/monkey.h"
+#include "sturdiness/ways_in.h"
 #include "support/mangler.h"
 #include "support/printers.h"
 #include "support/temp_folder.h"
@@ -31,6 +35,16 @@ constexpr const SaveFile* kSaveFiles[] = {
     &kSettingsFile, &kStoryFile,    &kStatsFile,   &kSkinsFile,        &kHatsFile,          &kItemsFile,
     &kCalendarFile, &kHardmodeFile, &kEndlessFile, &kAchievementsFile, &kChallengeTimeFile, &kChallengeDeathsFile};
 
+// Files of their own, beside the tables: a week of the calendar, and the medals of a level from the Workshop.
+const std::string kWeekFile = *calendarWeekPath(2022, 2, 3);
+const std::string kMedalFile = workshopMedalFile(kGivenItem);
+
+std::vector<std::string_view> savePaths() {
+  std::vector<std::string_view> paths{kWeekFile, kMedalFile};
+  for (const SaveFile* file : kSaveFiles) paths.push_back(file->path);
+  return paths;
+}
+
 /// Puts a mark of progress into every file, and a different one for each `amount`.
 void progress(Game& game, int amount) {
   game.settings.skipintroscreensettings = true;
@@ -39,6 +53,14 @@ void progress(Game& game, int amount) {
   game.run.deaths = game.stats.totaljumps = game.cosmetics.skinselected = game.cosmetics.hatselected = amount;
   game.records.endlesslevelhighscore = game.records.challengetime[1] = game.records.challengedeaths[1] = amount;
   game.calendar.calendar2022unlock = game.hiddenrun.isreversed = amount == 1;
+  std::tie(game.calendar.calendarmonth, game.calendar.calendarweek) = std::pair(2, 3);
+  CalendarWeek week{.rewarded = amount == 1};
+  week.days[amount] = true;
+  game.calendar.setCurrentWeek(week);
+  // Only the first win is a best, so the diamond time alone tells the medal files apart.
+  game.editor.Publish_ID = kGivenItem;
+  game.editor.LEDiamondMedalTime = 30 + amount;
+  game.run.time = 40;
 }
 
 void saveEverything(Game& game) {
@@ -46,12 +68,21 @@ void saveEverything(Game& game) {
        {scr_savesettings, scr_savegame, scr_savestats, scr_saveskins, scr_savehats, scr_saveitems, scr_savecalendar,
         scr_savehardmode, scr_saveendless, scr_saveachievements, scr_savechallengetime, scr_savechallengedeaths})
     save(game);
+  scr_saverewardscalendar(game);
+  game.files().makeFolder(workshopMedalFolder(kGivenItem));
+  scr_saveworkshopmedals(game);
 }
 
 Saves savesIn(const Files& files) {
   Saves saves;
-  for (const SaveFile* file : kSaveFiles) saves[file->path] = files.read(file->path).value_or("");
+  for (std::string_view path : savePaths()) saves[path] = files.read(path).value_or("");
   return saves;
+}
+
+std::shared_ptr<Files> withAGivenLevel() {
+  auto files = std::make_shared<MemoryFiles>();
+  giveLevel(*files);
+  return files;
 }
 
 /// Leaves `run` in a story room, with all its files written.
@@ -92,37 +123,46 @@ void lookAround(Harness& run) {
   run.game = atMenu;
   if (!scr_loadgame(run.game)) run.play(r_hatmerchantroom);
   monkey.play(kFrames);
-  for (Room room : {r_theend, r_gameoverscreen}) {
+  run.game = atMenu;
+  openCalendarMonth(run, "February");
+  monkey.play(kFrames);
+  run.game = atMenu;
+  EXPECT_TRUE(playGivenLevel(run)) << "the given level did not start from its row";
+  monkey.play(kFrames);
+  for (Room room : {r_workshoplevelwin, r_customlevelmenu, r_theend, r_gameoverscreen}) {
     run.game.enterRoom(room);
     monkey.play(kFrames);
   }
 }
 
-class DamagedSave : public testing::TestWithParam<const SaveFile*> {};
+class DamagedSave : public testing::TestWithParam<std::string_view> {};
 
 TEST_P(DamagedSave, CostsNoOtherProgressAndBreaksNothing) {
-  const std::string_view path = GetParam()->path;
-  Harness first;
+  const std::string_view path = GetParam();
+  Harness first(withAGivenLevel());
   const Saves written = playAndSave(first, 1);
   Harness healthy(first.files);
   healthy.boot();
 
   for (const std::string& damaged : damagedForms(written.at(path))) {
     SCOPED_TRACE(testing::PrintToString(damaged.substr(0, 80)));
-    Harness run;
+    Harness run(withAGivenLevel());
     for (const auto& [name, text] : written) run.files->write(name, name == path ? damaged : text);
     run.boot();
+    for (std::string_view other : savePaths()) {
+      if (other == path) continue;
+      EXPECT_EQ(run.files->read(other), healthy.files->read(other)) << other;
+    }
     for (const SaveFile* other : kSaveFiles) {
-      if (other == GetParam()) continue;
-      EXPECT_EQ(run.files->read(other->path), healthy.files->read(other->path));
+      if (other->path == path) continue;
       EXPECT_EQ(other->toIni(run.game).toText(), other->toIni(healthy.game).toText());
     }
     lookAround(run);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedSave, testing::ValuesIn(kSaveFiles),
-                         [](const auto& info) { return fs::path(info.param->path).stem().string(); });
+INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedSave, testing::ValuesIn(savePaths()),
+                         [](const auto& info) { return fs::path(info.param).stem().string(); });
 
 class SavingToDisk : public testing::Test {
  protected:

@@ -69,8 +69,11 @@ bool storeUpdate(Files& files, const ItemUpdate& update, Json& record) {
 
 LocalWorkshop::LocalWorkshop(Files& files) : files_(&files) {
   const Json subscriptions = loadJson(files, kSubscriptionsPath).value_or(Json());
-  for (const Json& item : jsonList(subscriptions, "items")) {
-    if (item.is_number_unsigned() && files.exists(recordPath(item))) subscribed_.push_back(item);
+  for (const Json& entry : jsonList(subscriptions, "items")) {
+    if (!entry.is_number_unsigned()) continue;
+    const auto item = entry.get<ItemId>();
+    // A list that names an item twice would give the player two rows of one level.
+    if (std::ranges::count(subscribed_, item) == 0 && files.exists(recordPath(item))) subscribed_.push_back(item);
   }
   // A level that someone gave the player is an item folder put here by hand, which no list names yet.
   for (const std::string& name : files.list(kItemsFolder)) {
