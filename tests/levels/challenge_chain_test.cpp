@@ -24,8 +24,19 @@ std::vector<const Challenge*> chainsThatStand() {
   return standing;
 }
 
+/// Turns the wheel until the whole card is on the screen, as a player scrolls down to a card low in the list.
+void scrollTo(Harness& run, Kind card) {
+  constexpr int kSettleFrames = 90;
+  const auto shown = [&] { return run.game.bounds(*run.game.first(card)).bottom - run.game.viewCorner().y; };
+  for (int notches = 0; shown() > kScreenHeight && notches < 3; ++notches) {
+    run.wheel(-1);
+    run.wait(kSettleFrames);
+  }
+}
+
 /// Through the card's own press, so that the run loses no frame between the click and its first room.
 void pressOn(Harness& run, Kind card) {
+  scrollTo(run, card);
   run.move(run.game.bounds(*run.game.first(card)).centre());
   run.game.input.set(MouseButton::left, true);
   run.wait();
