@@ -43,8 +43,8 @@ const Counts kFaint{{"r_lvl1", 8},          {"r_lvl4", 7},   {"r_lvl6", 8},     
                     {"r_lvl40", 1},         {"r_lvl42", 4},  {"r_lvl58", 1},        {"r_lvl85", 1}, {"r_lvl100", 4},
                     {"r_truelvl100_p1", 2}, {"r_djlvl9", 2}, {"r_invisiblelvl6", 1}};
 
-// What the instances of the Slippery, Double Jump, Moving and Breakable levels set up, in the order in which they are
-// placed; the other levels of those chains set up nothing.
+// What the instances of the Slippery, Double Jump, Moving, Breakable and Kaizo levels set up, in the order in which
+// they are placed; the other levels of those chains set up nothing.
 const std::map<std::string_view, std::vector<std::string>> kChallengeSetUps{
     {"r_slipperylvl1", {"o_player: onice 1"}},
     {"r_djlvl4", {"o_player: color 4"}},
@@ -72,10 +72,12 @@ const std::map<std::string_view, std::vector<std::string>> kChallengeSetUps{
     {"r_breakablelvl6",
      {"o_rocketlauncher: originaltimer 200 timer 100", "o_rocketlauncher: originaltimer 200",
       "o_shooterright: originaltimer 30"}},
+    {"r_kaizolvl3", std::vector<std::string>(4, "o_Hspikemovingup: originalcooldown 10")},
 };
 
 // The chains whose levels are held to that table.
-constexpr std::array<std::string_view, 4> kCheckedChains{"r_slipperylvl", "r_djlvl", "r_movinglvl", "r_breakablelvl"};
+constexpr std::array<std::string_view, 5> kCheckedChains{"r_slipperylvl", "r_djlvl", "r_movinglvl", "r_breakablelvl",
+                                                         "r_kaizolvl"};
 
 int listed(const Counts& counts, Room room) { return counts.contains(room.text()) ? counts.at(room.text()) : 0; }
 
