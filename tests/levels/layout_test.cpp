@@ -98,6 +98,7 @@ const std::map<std::string_view, std::vector<std::string>> kChallengeSetUps{
     {"r_world6lvl5", {"o_shooter: originaltimer 50"}},
     {"r_world6lvl11", {"o_whiteblock: if remove"}},
     {"r_world6lvl20", {"o_shooter: originaltimer 40"}},
+    {"r_kaizolvl3", std::vector<std::string>(4, "o_Hspikemovingup: originalcooldown 10")},
 };
 
 /// Every challenge's levels are held to that table.
