@@ -19,19 +19,19 @@ using Counts = std::map<std::string_view, int>;
 
 // How many pieces each room has of each sort; a room that is not listed has none.
 const Counts kOnlyInHardMode{
-    {"r_lvl1", 1},          {"r_lvl2", 8},         {"r_lvl3", 12}, {"r_lvl4", 6},   {"r_lvl5", 1},
-    {"r_lvl6", 1},          {"r_lvl7", 1},         {"r_lvl8", 3},  {"r_lvl9", 1},   {"r_lvl10", 7},
-    {"r_lvl11", 4},         {"r_lvl13", 4},        {"r_lvl14", 2}, {"r_lvl16", 1},  {"r_lvl17", 7},
-    {"r_lvl20", 4},         {"r_boss1prepare", 1}, {"r_lvl21", 1}, {"r_lvl22", 2},  {"r_lvl23", 4},
-    {"r_lvl24", 3},         {"r_lvl25", 1},        {"r_lvl26", 3}, {"r_lvl28", 9},  {"r_lvl29", 2},
-    {"r_lvl30", 1},         {"r_lvl31", 1},        {"r_lvl35", 2}, {"r_lvl37", 1},  {"r_boss2prepare", 3},
-    {"r_lvl41", 2},         {"r_lvl42", 2},        {"r_lvl43", 1}, {"r_lvl44", 26}, {"r_lvl45", 2},
-    {"r_lvl46", 2},         {"r_lvl47", 15},       {"r_lvl51", 5}, {"r_lvl54", 6},  {"r_lvl58", 1},
-    {"r_lvl60", 5},         {"r_lvl62", 1},        {"r_lvl65", 4}, {"r_lvl66", 6},  {"r_lvl67", 13},
-    {"r_lvl68", 1},         {"r_lvl70", 2},        {"r_lvl71", 1}, {"r_lvl72", 1},  {"r_lvl74", 3},
-    {"r_lvl76", 2},         {"r_lvl78", 6},        {"r_lvl79", 1}, {"r_lvl80", 10}, {"r_boss4prepare", 1},
-    {"r_lvl85", 1},         {"r_lvl86", 1},        {"r_lvl93", 3}, {"r_lvl94", 1},  {"r_lvl97", 10},
-    {"r_truelvl100_p1", 5}, {"r_truelvl100_p2", 8}};
+    {"r_lvl1", 1},          {"r_lvl2", 8},          {"r_lvl3", 12},     {"r_lvl4", 6},   {"r_lvl5", 1},
+    {"r_lvl6", 1},          {"r_lvl7", 1},          {"r_lvl8", 3},      {"r_lvl9", 1},   {"r_lvl10", 7},
+    {"r_lvl11", 4},         {"r_lvl13", 4},         {"r_lvl14", 2},     {"r_lvl16", 1},  {"r_lvl17", 7},
+    {"r_lvl20", 4},         {"r_boss1prepare", 1},  {"r_lvl21", 1},     {"r_lvl22", 2},  {"r_lvl23", 4},
+    {"r_lvl24", 3},         {"r_lvl25", 1},         {"r_lvl26", 3},     {"r_lvl28", 9},  {"r_lvl29", 2},
+    {"r_lvl30", 1},         {"r_lvl31", 1},         {"r_lvl35", 2},     {"r_lvl37", 1},  {"r_boss2prepare", 3},
+    {"r_lvl41", 2},         {"r_lvl42", 2},         {"r_lvl43", 1},     {"r_lvl44", 26}, {"r_lvl45", 2},
+    {"r_lvl46", 2},         {"r_lvl47", 15},        {"r_lvl51", 5},     {"r_lvl54", 6},  {"r_lvl58", 1},
+    {"r_lvl60", 5},         {"r_lvl62", 1},         {"r_lvl65", 4},     {"r_lvl66", 6},  {"r_lvl67", 13},
+    {"r_lvl68", 1},         {"r_lvl70", 2},         {"r_lvl71", 1},     {"r_lvl72", 1},  {"r_lvl74", 3},
+    {"r_lvl76", 2},         {"r_lvl78", 6},         {"r_lvl79", 1},     {"r_lvl80", 10}, {"r_boss4prepare", 1},
+    {"r_lvl85", 1},         {"r_lvl86", 1},         {"r_lvl93", 3},     {"r_lvl94", 1},  {"r_lvl97", 10},
+    {"r_truelvl100_p1", 5}, {"r_truelvl100_p2", 8}, {"r_world7lvl4", 1}};
 const Counts kNotInHardMode{{"r_lvl16", 1},         {"r_lvl43", 1}, {"r_lvl56", 1}, {"r_lvl60", 2}, {"r_lvl100", 1},
                             {"r_truelvl100_p2", 1}, {"r_lvl1", 1},  {"r_lvl2", 1},  {"r_lvl42", 1}, {"r_lvl11", 1}};
 const Counts kMerciful{
@@ -70,6 +70,16 @@ const std::map<std::string_view, std::vector<std::string>> kChallengeSetUps{
       "o_spikemovingleftright: change 1", "o_spikemovingdownup: change 1 originalcooldown 60",
       "o_spikemovingdownup: change 1 originalcooldown 60", "o_spikemovingdownup: change 1 originalcooldown 60",
       "o_spikemovingdownup: change 1 originalcooldown 60", "o_Hspikemovingup: change 1", "o_Hspikemovingup: change 1"}},
+    {"r_world7lvl2",
+     {"o_spikemovingdownup: spikespeed 3", "o_spikemovingdownup: spikespeed 3.5 originalcooldown 0 cooldown 0",
+      "o_spikemovingdownup: spikespeed 0.4 originalcooldown 0 cooldown 0"}},
+    {"r_world7lvl3",
+     {"o_spikemovingdownup: spikespeed 0.1 originalcooldown 420 cooldown 420",
+      "o_spikemovingupdown: originalcooldown 0", "o_spikemovingupdown: originalcooldown 0",
+      "o_Hspikemovingright: spikespeed 2"}},
+    {"r_world7lvl4",
+     {"o_spike: other", "o_spikemovingdownup: spikespeed 2 originalcooldown 0 cooldown 0 change 1",
+      "o_spikemovingdownup: spikespeed 2 originalcooldown 0 cooldown 0", "o_Hspikemovingup: originalcooldown 40"}},
     {"r_breakablelvl3", {"o_player: color 3"}},
     {"r_breakablelvl6",
      {"o_rocketlauncher: originaltimer 200 timer 100", "o_rocketlauncher: originaltimer 200",
@@ -77,8 +87,8 @@ const std::map<std::string_view, std::vector<std::string>> kChallengeSetUps{
 };
 
 // The chains whose levels are held to that table.
-constexpr std::array<std::string_view, 5> kCheckedChains{"r_slipperylvl", "r_djlvl", "r_movinglvl", "r_breakablelvl",
-                                                         "r_spikelvl"};
+constexpr std::array<std::string_view, 6> kCheckedChains{"r_slipperylvl",  "r_djlvl",    "r_movinglvl",
+                                                         "r_breakablelvl", "r_spikelvl", "r_world7lvl"};
 
 int listed(const Counts& counts, Room room) { return counts.contains(room.text()) ? counts.at(room.text()) : 0; }
 
@@ -172,7 +182,8 @@ TEST_P(Layout, SetsUpAChallengeLevelsInstancesInTheirOrder) {
   for (const Placement& piece : sharedContent().rooms.layout(GetParam()).placements) {
     if (piece.setup.empty()) continue;
     std::string line = fmt::format("{}:", piece.kind.text());
-    for (const SetupStep& step : piece.setup) line += fmt::format(" {} {:g}", step.field, step.value.number);
+    for (const SetupStep& step : piece.setup)
+      line += step.action == SetupStep::Action::set ? fmt::format(" {} {:g}", step.field, step.value.number) : " other";
     setUps.push_back(line);
   }
   const auto wanted = kChallengeSetUps.find(room);
