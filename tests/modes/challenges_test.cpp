@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/back.h"
+#include "core/music.h"
 #include "core/run.h"
 #include "core/saves.h"
 #include "menus/headline.h"
@@ -444,6 +445,19 @@ TEST_F(Challenges, ACardWhoseLevelsAreNotThereYetStaysOnTheList) {
   run.click(missing->card);
   EXPECT_EQ(game.room(), r_challenges);
   EXPECT_FALSE(game.mode.challenges);
+}
+
+TEST_F(Challenges, TheSummitsFirstRoomNamesTheSecondWorldButKeepsTheChallengesMusic) {
+  game.mode.challenges = true;
+  game.settings.musicvolume = 0.6;
+  playMusic(game, m_funmodelevels2);
+  game.audio.setGain(m_funmodelevels2, 0);
+  run.enter(Room("r_world7lvl1"), kWalkToTheDoor);
+  EXPECT_EQ(run.presence.status().details, "Story Mode - World 2");
+  EXPECT_FALSE(game.audio.playing(m_owthespikes));
+  EXPECT_TRUE(game.audio.playing(m_funmodelevels2));
+  run.wait(60);
+  EXPECT_DOUBLE_EQ(game.audio.gain(m_funmodelevels2), 0.6) << "the volumes are applied again";
 }
 
 /// The result display alone, after a run of `time` seconds against a diamond time of 45.

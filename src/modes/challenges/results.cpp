@@ -152,6 +152,12 @@ void addChallengeResults(GameContent& content) {
 void addChallenges(GameContent& content) {
   addChallengeCards(content);
   addChallengeResults(content);
+  // The summit's first room reapplies the volumes and names the second world in the presence, as that world's rooms do,
+  // and then silences the second world's track again, so that the challenge's own music plays on.
+  content.rooms.onEnter("r_world7lvl1", [](Game& game) {
+    music2bugfix(game);
+    game.audio.stop(m_owthespikes);
+  });
 }
 
 }  // namespace zephlin
