@@ -27,7 +27,19 @@ void pressOn(Stage& run, const Instance& button) {
   run.game.input.set(MouseButton::left, false);
 }
 
-TEST(CalendarWeek, JanuarysFirstWeekIsWonThroughItsDoorsRewardedAtItsLastAndStopsAtTheDate) {
+/// A month's first week, its reward and the week file that records it.
+struct FirstWeek {
+  int month;
+  std::string_view name;
+  int skin;
+  std::string file;
+  std::vector<std::string> rooms;
+};
+
+class CalendarWeek : public testing::TestWithParam<FirstWeek> {};
+
+TEST_P(CalendarWeek, IsWonThroughItsDoorsRewardedAtItsLastAndStopsAtTheDate) {
+  const FirstWeek& week = GetParam();
   Stage run;
   run.watching = false;
   run.boot();
@@ -35,13 +47,13 @@ TEST(CalendarWeek, JanuarysFirstWeekIsWonThroughItsDoorsRewardedAtItsLastAndStop
   game.destroy(o_getcalendartime);
   CalendarState& calendar = game.calendar;
   std::tie(calendar.calendarcurrentyear, calendar.calendarcurrentmonth, calendar.calendarcurrentday) =
-      std::tuple(2022, 1, 5);
+      std::tuple(2022, week.month, 5);
 
   game.enterRoom(r_calendar);
   run.wait(2);
-  const MenuButton* january = buttonSaying(game, o_monthbuttonC, "January");
-  ASSERT_TRUE(january);
-  run.click(game.bounds(*january).centre());
+  const MenuButton* month = buttonSaying(game, o_monthbuttonC, week.name);
+  ASSERT_TRUE(month);
+  run.click(game.bounds(*month).centre());
   run.wait(11);
   const MenuButton* firstDay = buttonSaying(game, o_calendarlevel, "Day\n1");
   ASSERT_TRUE(firstDay);
@@ -50,20 +62,19 @@ TEST(CalendarWeek, JanuarysFirstWeekIsWonThroughItsDoorsRewardedAtItsLastAndStop
   std::vector<std::string> played;
   while (game.room() != r_calendar && played.size() < 8) {
     const Room room = game.room();
-    EXPECT_FALSE(game.cosmetics.skin[46]) << "before " << room;
+    EXPECT_FALSE(game.cosmetics.skin[week.skin]) << "before " << room;
     const std::optional<Route> route = ReplayFile(room.text()).route("story");
     ASSERT_TRUE(route) << room << " has no stored route";
     const Playback playback = play(game, *route, Judge(game, {.name = "story"}));
     ASSERT_EQ(playback.outcome, Outcome::won) << room << " at frame " << playback.frames;
     played.emplace_back(room.text());
   }
-  EXPECT_THAT(played, testing::ElementsAre("r_c2022lvl1", "r_c2022lvl2", "r_c2022lvl3", "r_c2022lvl4", "r_c2022lvl5",
-                                           "r_c2022lvl6", "r_c2022lvl7"));
+  EXPECT_EQ(played, week.rooms);
   EXPECT_EQ(game.run.deaths, 0);
 
-  EXPECT_TRUE(game.cosmetics.skin[46]);
-  const Ini week = run.saved("Calendar/2022/January/Cal2022_1_1.sav");
-  for (const char* key : {"1", "2", "3", "4", "5", "6", "7", "Rewarded?"}) EXPECT_EQ(week.real("Day", key), 1) << key;
+  EXPECT_TRUE(game.cosmetics.skin[week.skin]);
+  const Ini file = run.saved(week.file);
+  for (const char* key : {"1", "2", "3", "4", "5", "6", "7", "Rewarded?"}) EXPECT_EQ(file.real("Day", key), 1) << key;
 
   // The eighth lies in a week that the date has not opened: the door led to the list of months.
   run.wait();
@@ -72,6 +83,21 @@ TEST(CalendarWeek, JanuarysFirstWeekIsWonThroughItsDoorsRewardedAtItsLastAndStop
   EXPECT_FALSE(game.exists(o_calendarlevel));
   EXPECT_EQ(std::tuple(calendar.calendarweek, calendar.calendarday), std::tuple(2, 8));
 }
+
+INSTANTIATE_TEST_SUITE_P(FirstWeeks, CalendarWeek,
+                         testing::Values(FirstWeek{1,
+                                                   "January",
+                                                   46,
+                                                   "Calendar/2022/January/Cal2022_1_1.sav",
+                                                   {"r_c2022lvl1", "r_c2022lvl2", "r_c2022lvl3", "r_c2022lvl4",
+                                                    "r_c2022lvl5", "r_c2022lvl6", "r_c2022lvl7"}},
+                                         FirstWeek{2,
+                                                   "February",
+                                                   47,
+                                                   "Calendar/2022/February/Cal2022_2_1.sav",
+                                                   {"r_c2022lvl29", "r_c2022lvl30", "r_c2022lvl31", "r_c2022lvl32",
+                                                    "r_c2022lvl33", "r_c2022lvl34", "r_c2022lvl35"}}),
+                         [](const testing::TestParamInfo<FirstWeek>& info) { return std::string(info.param.name); });
 
 /// A day as it stands after its set-up, in story or hard mode with that many deaths.
 class Day : public Stage {
@@ -105,6 +131,11 @@ TEST(CalendarDays, CarryTheirSetUp) {
 
   EXPECT_EQ(Day("r_c2022lvl18").game.count(o_spike), 0);
   EXPECT_EQ(Day("r_c2022lvl18", true).game.count(o_spike), 5);
+
+  // The duel's two suitors each take two shots.
+  Day duel("r_c2022lvl35");
+  EXPECT_EQ(duel.game.count(o_enemyplayer), 2);
+  for (Instance* suitor : duel.game.all(o_enemyplayer)) EXPECT_EQ(static_cast<Troop*>(suitor)->hp, 2);
 
   // The blizzard's snow blows from the east.
   const std::vector<Placement>& blizzard =
