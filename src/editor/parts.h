@@ -46,6 +46,17 @@ inline void darkenScreen(Canvas& canvas) {
   canvas.color = c_white;
 }
 
+/// The same in the room's own pass, over everything drawn at greater depths: a dialog whose buttons stand in the room
+/// dims what lies under them and leaves the buttons bright.
+inline void darkenView(Game& game) {
+  Canvas& canvas = game.draw;
+  canvas.color = c_black;
+  canvas.alpha = 0.5;
+  canvas.rectangle(game.view());
+  canvas.alpha = 1;
+  canvas.color = c_white;
+}
+
 /// Where an item that keeps its place on the screen stands in the room.
 inline Vec2 onScreen(const Game& game, Vec2 at) { return game.viewCorner() + at; }
 /// Whether a point of the room lies in the placing area: inside the room and below the toolbar.
