@@ -25,8 +25,6 @@ std::array<int, 5> schemeKeyCodes(int controlschemeMU);
 /// what touches it is here, acting on this instance only.
 class MultiplayerPlayer final : public Body {
  public:
-  static constexpr double kFullBreath = 500;
-
   void create(Game& game) override;
   void roomStart(Game& game) override;
   void alarm(Game& game, int number) override;

@@ -11,9 +11,7 @@
 namespace zephlin {
 namespace {
 
-constexpr int kShotsInGun = 16;
 constexpr int kShotsWithInfinite = 24;
-constexpr double kBulletSpeed = 7;
 constexpr double kMarkerFrames = 5;
 
 // Where a bullet starts, from the player's corner.
