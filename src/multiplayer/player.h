@@ -110,7 +110,4 @@ class MultiplayerPlayer final : public Body {
 /// The player of that number in the round, if it is still in it.
 MultiplayerPlayer* findPlayerMU(Game& game, int multiplayerplayer);
 
-/// Adds the multiplayer player and its bullet.
-void addMultiplayerPlayer(Kinds& kinds);
-
 }  // namespace zephlin

@@ -14,7 +14,6 @@ namespace zephlin {
 
 struct ChallengeState {
   int currentchallenge = 0;  ///< Id of the challenge being played, 0 for none.
-  int challengeinfo = 0;
   double DiamondMedalTimeChallenge = 0;
   double challengescroll = 0;
   int diamondmedalcount = 0;
