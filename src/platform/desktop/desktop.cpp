@@ -128,7 +128,6 @@ class Desktop::Loop {
       if (event.type == SDL_QUIT) engine_.window.quit = true;
       devices_.handle(event, world_.window.letterbox());
     }
-    engine_.machine.picture = world_.window.letterbox().picture;
   }
 
   void serveRequests() {
