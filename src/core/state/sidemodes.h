@@ -132,7 +132,6 @@ struct EditorState {
   int LELevelWidthBlocks = kScreenWidthBlocks;
   int LELevelHeightBlocks = kScreenHeightBlocks;
 
-  std::uint64_t fileID = 0;
   std::uint64_t Publish_ID = 0;
   std::string workshopfolder;
   double customlevelsscroll = 0;
