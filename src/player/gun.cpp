@@ -5,7 +5,6 @@
 #include "core/hud/counter.h"
 #include "core/music.h"
 #include "player/colors.h"
-#include "player/effects.h"
 #include "player/player.h"
 
 namespace zephlin {
