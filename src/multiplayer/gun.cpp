@@ -9,7 +9,6 @@ namespace zephlin {
 
 namespace {
 
-constexpr double kBulletSpeed = 7;
 /// A bullet made this close to a one-way block would pass through it.
 constexpr double kOneWayClearance = 3;
 
