@@ -85,6 +85,7 @@ const std::map<std::string_view, std::vector<std::string>> kChallengeSetUps{
     {"r_world7lvl4",
      {"o_spike: if remove", "o_spikemovingdownup: spikespeed 2 originalcooldown 0 cooldown 0 change 1",
       "o_spikemovingdownup: spikespeed 2 originalcooldown 0 cooldown 0", "o_Hspikemovingup: originalcooldown 40"}},
+    {"r_world7lvl7", {"o_Hspikemovingup: spikespeed 16 originalcooldown 0 cooldown 0"}},
     {"r_world7lvl8", std::vector<std::string>(2, "o_spikemovingdownup: spikespeed 0.8")},
     {"r_world7lvl10",
      {"o_shooterright: originaltimer 100", "o_spikemovingdownup: spikespeed 0.8", "o_spikemovingdownup: spikespeed 0.6",
