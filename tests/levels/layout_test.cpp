@@ -91,6 +91,7 @@ const std::map<std::string_view, std::vector<std::string>> kChallengeSetUps{
      {"o_shooterright: originaltimer 100", "o_spikemovingdownup: spikespeed 0.8", "o_spikemovingdownup: spikespeed 0.6",
       "o_spikemovingdownup: spikespeed 0.4", "o_spikemovingdownup: spikespeed 0.6",
       "o_spikemovingdownup: spikespeed 0.8", "o_spikemovingdownup: change 1"}},
+    {"r_world7lvl20", {"o_spikemovingdownup: originalcooldown 21 cooldown 21", "o_spikemovingdownup: change 1"}},
     {"r_breakablelvl3", {"o_player: color 3"}},
     {"r_breakablelvl6",
      {"o_rocketlauncher: originaltimer 200 timer 100", "o_rocketlauncher: originaltimer 200",
