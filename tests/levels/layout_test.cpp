@@ -85,6 +85,7 @@ const std::map<std::string_view, std::vector<std::string>> kChallengeSetUps{
     {"r_world7lvl4",
      {"o_spike: if remove", "o_spikemovingdownup: spikespeed 2 originalcooldown 0 cooldown 0 change 1",
       "o_spikemovingdownup: spikespeed 2 originalcooldown 0 cooldown 0", "o_Hspikemovingup: originalcooldown 40"}},
+    {"r_world7lvl14", {"o_shooterright: timer 66", "o_shooter: timer 66", "o_shooter: timer 66"}},
     {"r_breakablelvl3", {"o_player: color 3"}},
     {"r_breakablelvl6",
      {"o_rocketlauncher: originaltimer 200 timer 100", "o_rocketlauncher: originaltimer 200",
