@@ -13,14 +13,10 @@ constexpr double kPointerSpeed = 4;
 /// Lives as long as the game: it sows the stars, takes screenshots and toggles full screen.
 class WindowController : public Instance {
  public:
-  void create(Game& game) override {
-    readPicture(game);
-    setAlarm(0, game.scaledFrames(kStarFrames));
-  }
+  void create(Game& game) override { setAlarm(0, game.scaledFrames(kStarFrames)); }
 
   void alarm(Game& game, int) override {
     setAlarm(0, game.scaledFrames(kStarFrames));
-    if (game.machine.touchDevice) readPicture(game);
     if (!game.paused() && game.settings.stars > 0) game.create(o_star, position());
   }
 
@@ -36,12 +32,6 @@ class WindowController : public Instance {
     game.window.rate = game.settings.maxfps;
     if (game.input.held(vk_alt)) grantAchievement(game, "TROLOLOLOL");
     game.window.fullscreen = !game.window.fullscreen;
-  }
-
- private:
-  static void readPicture(Game& game) {
-    const Rect& picture = game.machine.picture;
-    game.menu.windowsresizemain = {picture.left, picture.top, picture.right, picture.bottom};
   }
 };
 

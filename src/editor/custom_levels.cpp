@@ -6,6 +6,7 @@
 
 #include "core/text.h"
 #include "core/ui/button.h"
+#include "editor/parts.h"
 #include "editor/workshop_play.h"
 #include "menus/headline.h"
 #include "modes/challenges/medals.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/parts.h"
+#include "core/game.h"
 #include "platform/name.h"
 
 namespace zephlin {

@@ -72,9 +72,10 @@ class DiamondTimeDialog : public Instance {
     if (input.held(vk_enter) || input.released(vk_escape)) game.destroy(*this);
   }
 
+  void draw(Game& game) override { darkenView(game); }
+
   void drawOverlayEnd(Game& game) override {
     Canvas& canvas = game.draw;
-    darkenScreen(canvas);
     useFont(canvas, fnt_gamemode, HAlign::center);
     canvas.text(512, 60, "Change Diamond Time?");
     drawMedals(game);

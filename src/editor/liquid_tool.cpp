@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "editor/names.h"
 #include "editor/parts.h"
 
 namespace zephlin {

@@ -37,14 +37,19 @@ inline bool dialogOpen(const Game& game) { return game.exists(o_leveleditordialo
 inline bool itemMenuOpen(const Game& game) { return game.exists(o_itemmenuLE); }
 inline bool tutorialShown(const Game& game) { return game.exists(o_LETutorial); }
 
-/// Dims the whole screen under a dialog by half, and leaves the canvas drawing opaque white.
-inline void darkenScreen(Canvas& canvas) {
+/// Dims `area` by half, and leaves the canvas drawing opaque white.
+inline void darken(Canvas& canvas, const Rect& area) {
   canvas.color = c_black;
   canvas.alpha = 0.5;
-  canvas.rectangle({0, 0, kScreenWidth, kScreenHeight});
+  canvas.rectangle(area);
   canvas.alpha = 1;
   canvas.color = c_white;
 }
+/// The whole screen under a dialog, from the overlay.
+inline void darkenScreen(Canvas& canvas) { darken(canvas, {0, 0, kScreenWidth, kScreenHeight}); }
+/// The same in the room's own pass, over everything drawn at greater depths: a dialog whose buttons stand in the room
+/// dims what lies under them and leaves the buttons bright.
+inline void darkenView(Game& game) { darken(game.draw, game.view()); }
 
 /// Where an item that keeps its place on the screen stands in the room.
 inline Vec2 onScreen(const Game& game, Vec2 at) { return game.viewCorner() + at; }

@@ -113,9 +113,10 @@ class PublishDialog : public Instance {
     if (game.input.held(vk_enter) || game.input.released(vk_escape)) closeDialog(game);
   }
 
+  void draw(Game& game) override { darkenView(game); }
+
   void drawOverlayEnd(Game& game) override {
     Canvas& canvas = game.draw;
-    darkenScreen(canvas);
     useFont(canvas, fnt_gamemode, HAlign::center);
     canvas.text(512, 60, "Publish your level!");
     useFont(canvas, fnt_death, HAlign::center);

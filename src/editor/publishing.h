@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/parts.h"
+#include "core/game.h"
 #include "platform/name.h"
 #include "platform/online/steam.h"
 

@@ -28,10 +28,19 @@ class SaveButton : public PageButton {
 
   void drawEnd(Game& game) override {
     if (!hovered() || !building(game) || !game.editor.levelname.empty()) return;
-    useFont(game.draw, fnt_cool2);
-    game.draw.color = c_white;
+    Canvas& canvas = game.draw;
+    useFont(canvas, fnt_cool2);
+    constexpr std::string_view kHint = "You cannot save a level without a name. Name your level first!";
+    constexpr TextStyle kWrapped{.wrap = 400};
     const Vec2 at = game.mouse() + Vec2{16, 16};
-    game.draw.text(at.x, at.y, "You cannot save a level without a name. Name your level first!", {.wrap = 400});
+    // A backing keeps the hint readable over the toolbar's edge and the level's blocks.
+    const Vec2 size = canvas.measure(kHint, kWrapped);
+    canvas.color = c_black;
+    canvas.alpha = 0.7;
+    canvas.rectangle({at.x - 6, at.y - 4, at.x + size.x + 6, at.y + size.y + 4});
+    canvas.alpha = 1;
+    canvas.color = c_white;
+    canvas.text(at.x, at.y, kHint, kWrapped);
   }
 
  private:

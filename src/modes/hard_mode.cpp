@@ -6,6 +6,7 @@
 #include "core/saves.h"
 #include "core/text.h"
 #include "core/ui/button.h"
+#include "menus/headline.h"
 #include "menus/screens.h"
 #include "player/body.h"
 #include "story/progress.h"
@@ -103,7 +104,7 @@ void enterDifficultyRoom(Game& game) {
   game.run.deaths = 0;
   resetBosses(game);
   scr_resetcheckpointdata(game);
-  game.hooks().setHeadline(game, "Choose Difficulty");
+  setHeadline(game, "Choose Difficulty");
 }
 
 /// Shows the last death of a lost run, with a clock when it was time that ran out, and leads on to the results.

@@ -1,5 +1,6 @@
 // The lobby's three cosmetic carousels, and the arrows that move the current player's choice along them.
 
+#include "core/ui/key_repeat.h"
 #include "multiplayer/lobby.h"
 #include "multiplayer/sliding.h"
 #include "progression/cosmetics.h"
@@ -99,13 +100,7 @@ class CarouselArrow : public StepArrow {
   CarouselArrow(Targets targets, int step, int key, int otherKey)
       : StepArrow(targets, step), key_(key), otherKey_(otherKey) {}
 
-  bool press = false;
-  double holdcooldown = kFirstRepeat;
-
  private:
-  static constexpr double kFirstRepeat = 40;
-  static constexpr double kLaterRepeats = 4;
-
   int& value(Game& game, std::size_t player) override {
     return choiceOn(game.lobby, game.lobby.customizeselectMU, player);
   }
@@ -113,22 +108,14 @@ class CarouselArrow : public StepArrow {
 
   void react(Game& game) override {
     const Input& input = game.input;
-    if (input.held(key_) && !input.held(otherKey_)) {
-      if (!std::exchange(press, true)) {
-        move(game);
-      } else if (canMove(game) && (holdcooldown -= game.fpsfactor()) < 0) {
-        move(game);
-        holdcooldown = kLaterRepeats;
-      }
-    }
-    if (input.released(key_)) {
-      press = false;
-      holdcooldown = kFirstRepeat;
-    }
+    const bool pushed = input.held(key_) && !input.held(otherKey_);
+    if (pushed && (repeat_.fresh() || canMove(game)) && repeat_.due(game.fpsfactor())) move(game);
+    if (input.released(key_)) repeat_.release();
   }
 
   int key_;
   int otherKey_;
+  KeyRepeat repeat_;
 };
 
 }  // namespace

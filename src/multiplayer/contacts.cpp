@@ -10,13 +10,6 @@
 namespace zephlin {
 namespace {
 
-constexpr int kPassBlockGrace = 10;
-constexpr double kOxygenBreath = 350;
-constexpr int kShotsInGun = 16;
-
-/// White is everybody's friend.
-constexpr auto kStrictColors = std::span(kColors).first<4>();
-
 constexpr Vec2 kPlatformProbes[] = {{-10, -10}, {1, 1}};
 
 /// The up-left probe reaches a pixel further for red than for the other colours.

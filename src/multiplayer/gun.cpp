@@ -9,7 +9,6 @@ namespace zephlin {
 
 namespace {
 
-constexpr double kBulletSpeed = 7;
 /// A bullet made this close to a one-way block would pass through it.
 constexpr double kOneWayClearance = 3;
 
@@ -36,7 +35,9 @@ class MultiplayerBullet : public Instance {
   void step(Game& game) override {
     if (game.paused()) return;
     inwater = game.meets(*this, o_water) || game.meets(*this, o_lava) ? 2 : 1;
-    x += (playerbullet == 2 ? -kBulletSpeed : kBulletSpeed) / inwater;
+    // Its speed is per frame at 60 a second, as every other speed of a round is, so that a shot crosses the room in
+    // the same time at every rate.
+    x += (playerbullet == 2 ? -kBulletSpeed : kBulletSpeed) * game.fpsfactor() / inwater;
     const Kind oneWay = playerbullet == 2 ? o_onewayrightblock : o_onewayleftblock;
     if (game.meets(*this, oneWay) || std::ranges::any_of(kStoppers, [&](Kind kind) { return game.meets(*this, kind); }))
       game.destroy(*this);

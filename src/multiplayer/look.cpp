@@ -15,7 +15,6 @@ ZEPHLIN_NAME(Sprite, s_gunequipped);
 namespace {
 
 constexpr Vec2 kGlitterOffset{12, 14};
-constexpr double kTearCooldown = 5;
 constexpr int kGoldOdds = 11;
 constexpr double kAmmoLineX = 330;
 constexpr double kAmmoLineTop = 20;

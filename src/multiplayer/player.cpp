@@ -8,13 +8,6 @@
 namespace zephlin {
 namespace {
 
-constexpr double kIceGrip = 0.05;
-constexpr double kClimbSpeed = 3;
-constexpr double kFallLimit = 30;
-constexpr double kVoidMargin = 30;
-constexpr double kBreathRegained = 3;
-constexpr double kFramesToFirstDust = 12;
-constexpr double kFramesBetweenDust = 3;
 /// Another player this close above muffles the jump: he is standing on this one's head.
 constexpr double kHeadroom = 4;
 

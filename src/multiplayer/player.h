@@ -25,8 +25,6 @@ std::array<int, 5> schemeKeyCodes(int controlschemeMU);
 /// what touches it is here, acting on this instance only.
 class MultiplayerPlayer final : public Body {
  public:
-  static constexpr double kFullBreath = 500;
-
   void create(Game& game) override;
   void roomStart(Game& game) override;
   void alarm(Game& game, int number) override;
@@ -111,8 +109,5 @@ class MultiplayerPlayer final : public Body {
 
 /// The player of that number in the round, if it is still in it.
 MultiplayerPlayer* findPlayerMU(Game& game, int multiplayerplayer);
-
-/// Adds the multiplayer player and its bullet.
-void addMultiplayerPlayer(Kinds& kinds);
 
 }  // namespace zephlin

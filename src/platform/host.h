@@ -47,9 +47,8 @@ struct Machine {
   bool focused = true;
   bool touchDevice = false;
   bool debug = false;
-  Rect picture{0, 0, kScreenWidth, kScreenHeight};  ///< Where the picture stands in the window.
-  double fps = 60;                                  ///< Frames shown over the last second.
-  double uncappedFps = 60;                          ///< The rate the last frame's work alone would allow.
+  double fps = 60;          ///< Frames shown over the last second.
+  double uncappedFps = 60;  ///< The rate the last frame's work alone would allow.
 };
 
 enum class Cursor { arrow, hand, hidden };

@@ -15,7 +15,6 @@ constexpr double kBreathHeight = 35;
 constexpr double kLastBreathShake = 3;
 constexpr Vec2 kGlitterOffset{12, 14};
 constexpr int kGlitterOdds = 11;
-constexpr double kTearCooldown = 5;
 constexpr double kVignetteAlpha = 0.5;
 
 }  // namespace
@@ -64,7 +63,7 @@ void Player::draw(Game& game) {
 }
 
 void drawBreath(Game& game, Vec2 corner, double breath) {
-  if (breath >= Player::kFullBreath) return;
+  if (breath >= kFullBreath) return;
   const auto frame = std::ranges::count_if(kBreathLevels, [breath](double level) { return breath <= level; });
   const double shake = frame == std::ssize(kBreathLevels) ? kLastBreathShake : 0;
   game.draw.sprite(s_breathinghud, frame, corner.x + game.looks.real(-shake, shake),

@@ -31,6 +31,23 @@ inline constexpr std::pair<Kind, double> kGravityPickups[] = {{o_gravity01, grav
 inline constexpr std::pair<Kind, double> kSpeedPickups[] = {
     {o_speed5, pace::slow}, {o_speed7, pace::normal}, {o_speed10, pace::fast}, {o_speed15, pace::lightning}};
 
+/// What the story's player and a round's players share. Amounts are for 60 frames a second.
+inline constexpr double kFullBreath = 500;
+inline constexpr double kBreathRegained = 3;
+inline constexpr double kOxygenBreath = 350;  ///< What an oxygen bubble gives back.
+inline constexpr double kIceGrip = 0.05;
+inline constexpr double kClimbSpeed = 3;
+/// Less than a block in a frame, so that he never falls through a floor.
+inline constexpr double kFallLimit = 30;
+inline constexpr double kVoidMargin = 30;
+inline constexpr double kFramesToFirstDust = 12;
+inline constexpr double kFramesBetweenDust = 3;
+/// Frames after a change of colour in which a pass block of another colour does not hurt him.
+inline constexpr int kPassBlockGrace = 10;
+inline constexpr int kShotsInGun = 16;
+inline constexpr double kBulletSpeed = 7;
+inline constexpr double kTearCooldown = 5;
+
 /// What stops a body from every side, in the order in which it is tested.
 inline constexpr Kind kSolids[] = {o_anyblock,       o_redblockmove,       o_yellowblockmove, o_greenblockmove,
                                    o_blueblockmove,  o_whiteblockmove,     o_shooter,         o_shooterright,

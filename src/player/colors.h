@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "core/game.h"
@@ -33,6 +34,9 @@ inline constexpr std::array<ColorFamily, 5> kColors{{
     {ColorCode::white, "white", c_white, o_whiteblock, o_whiteblockmove, o_whitepassblock, o_whiteitem, o_whitespiral,
      o_whitepickup, s_whiteparticle},
 }};
+
+/// The colours that hurt a player of another colour. White is everybody's friend.
+inline constexpr auto kStrictColors = std::span(kColors).first<4>();
 
 constexpr const ColorFamily& familyOf(ColorCode code) { return kColors.at(static_cast<std::size_t>(code)); }
 

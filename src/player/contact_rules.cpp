@@ -8,9 +8,6 @@
 namespace zephlin {
 namespace {
 
-/// White is everybody's friend.
-constexpr std::span kStrictColors = std::span(kColors).first<4>();
-
 constexpr Vec2 kCornerProbes[] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 constexpr Vec2 kSideProbes[] = {{1, 0}, {-1, 0}};
 constexpr Vec2 kVerticalProbes[] = {{0, -1}, {0, 1}};

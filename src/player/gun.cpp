@@ -5,15 +5,12 @@
 #include "core/hud/counter.h"
 #include "core/music.h"
 #include "player/colors.h"
-#include "player/effects.h"
 #include "player/player.h"
 
 namespace zephlin {
 namespace {
 
-constexpr int kShotsInGun = 16;
 constexpr int kShotsWithInfinite = 24;
-constexpr double kBulletSpeed = 7;
 constexpr double kMarkerFrames = 5;
 
 // Where a bullet starts, from the player's corner.

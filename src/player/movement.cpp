@@ -9,14 +9,6 @@
 namespace zephlin {
 namespace {
 
-constexpr double kIceGrip = 0.05;
-constexpr double kClimbSpeed = 3;
-/// Less than a block in a frame, so that he never falls through a floor.
-constexpr double kFallLimit = 30;
-constexpr double kVoidMargin = 30;
-constexpr double kBreathRegained = 3;
-constexpr double kFramesBetweenDust = 3;
-
 constexpr double kTurnRate = 3;
 constexpr double kFramesToWalkingSpeed = 100;
 /// At this rate his top speed in flight is a third of his walking speed in each frame.

@@ -10,7 +10,6 @@
 namespace zephlin {
 namespace {
 
-constexpr double kOxygenBreath = 350;
 constexpr double kPortalCooldown = 15;
 constexpr Vec2 kRingOffset{8, 8};
 
@@ -120,7 +119,7 @@ void addPlayerTouches(KindBuilder<Player>& player) {
   }
   player.collides(o_zerogravity, &Player::enterFlight)
       .collides(o_oxygenitem,
-                [](Player& self, Game&) { self.breath = std::min(self.breath + kOxygenBreath, Player::kFullBreath); })
+                [](Player& self, Game&) { self.breath = std::min(self.breath + kOxygenBreath, kFullBreath); })
       .collides(o_doublejumpitem, [](Player& self, Game&) { self.doublejump = true; })
       .collides(o_key, [](Player& self, Game& game) { game.create(o_keyfadeoutanimation, self.position()); })
       .collides(o_fire, &Player::burn)

@@ -16,8 +16,6 @@ namespace zephlin {
 namespace {
 
 constexpr double kWakingReach = 150;
-constexpr int kPassBlockGrace = 10;
-constexpr double kFramesToFirstDust = 12;
 
 void announceColor(Game& game) {
   const std::string_view word = familyOf(game.run.color).word;

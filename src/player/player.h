@@ -11,8 +11,6 @@ namespace zephlin {
 /// The character the user steers. Elements are passive: every rule about what they do to him is here.
 class Player final : public Body {
  public:
-  static constexpr double kFullBreath = 500;
-
   void create(Game& game) override;
   void roomStart(Game& game) override;
   void alarm(Game& game, int number) override;

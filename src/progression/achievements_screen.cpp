@@ -1,6 +1,8 @@
 #include "core/saves.h"
 #include "core/text.h"
 #include "core/ui/button.h"
+#include "menus/headline.h"
+#include "menus/picture_button.h"
 #include "platform/online/steam.h"
 #include "progression/achievements.h"
 #include "progression/progression.h"

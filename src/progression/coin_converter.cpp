@@ -3,6 +3,7 @@
 #include "core/keybindings.h"
 #include "core/music.h"
 #include "core/saves.h"
+#include "core/text.h"
 #include "progression/progression.h"
 #include "progression/screens.h"
 

@@ -1,4 +1,6 @@
 #include "core/saves.h"
+#include "core/text.h"
+#include "menus/picture_button.h"
 #include "platform/graphics/utf8.h"
 #include "progression/cosmetics.h"
 #include "progression/progression.h"

@@ -3,6 +3,7 @@
 #include "core/rewards.h"
 #include "core/saves.h"
 #include "core/text.h"
+#include "core/ui/key_repeat.h"
 #include "platform/online/presence.h"
 #include "progression/cosmetics.h"
 #include "progression/progression.h"
@@ -79,26 +80,12 @@ class Shop : public Instance {
   static constexpr double kTilePitch = 120;
   static constexpr double kTilesInSight = 5;
   static constexpr double kSlideWeight = 0.1 * 144;  ///< A second.
-  static constexpr double kFirstRepeat = 40;         ///< Frames, like the next.
-  static constexpr double kLaterRepeats = 4;
 
   void browse(Game& game) {
     const int turn = game.input.held(vk_right) - game.input.held(vk_left);
     const int next = selectedhat + turn;
-    if (turn != 0 && next >= 0 && next <= kLastSlot && moveIsDue(game.fpsfactor())) selectedhat = next;
-    if (game.input.released(vk_left) || game.input.released(vk_right)) {
-      press = false;
-      holdcooldown = kFirstRepeat;
-    }
-  }
-
-  /// A held arrow moves at once, and after a while again and again.
-  bool moveIsDue(double fpsfactor) {
-    if (!std::exchange(press, true)) return true;
-    holdcooldown -= fpsfactor;
-    if (holdcooldown >= 0) return false;
-    holdcooldown = kLaterRepeats;
-    return true;
+    if (turn != 0 && next >= 0 && next <= kLastSlot && repeat_.due(game.fpsfactor())) selectedhat = next;
+    if (game.input.released(vk_left) || game.input.released(vk_right)) repeat_.release();
   }
 
   void pulse(double fpsfactor) {
@@ -109,8 +96,7 @@ class Shop : public Instance {
 
   int selectedhat = 0;  ///< The chosen slot, which `dis` glides to.
   double dis = 0;
-  bool press = false;
-  double holdcooldown = kFirstRepeat;
+  KeyRepeat repeat_;
   double arrowyscale = 1;
   bool growing_ = false;
 };

@@ -1,6 +1,8 @@
 #include "core/music.h"
 #include "core/rewards.h"
 #include "core/ui/button.h"
+#include "menus/headline.h"
+#include "menus/picture_button.h"
 #include "menus/screens.h"
 #include "progression/progression.h"
 #include "progression/screens.h"

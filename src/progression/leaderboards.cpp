@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "core/ui/button.h"
+#include "menus/headline.h"
 #include "menus/screens.h"
 #include "platform/files/json.h"
 #include "platform/graphics/rich_text.h"

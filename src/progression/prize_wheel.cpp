@@ -4,6 +4,7 @@
 #include "core/saves.h"
 #include "core/text.h"
 #include "core/ui/button.h"
+#include "menus/picture_button.h"
 #include "platform/graphics/rich_text.h"
 #include "progression/progression.h"
 #include "progression/screens.h"

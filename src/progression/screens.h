@@ -4,9 +4,6 @@
 #include <string_view>
 
 #include "core/game.h"
-#include "core/text.h"
-#include "menus/headline.h"
-#include "menus/picture_button.h"
 
 namespace zephlin {
 

@@ -7,6 +7,7 @@
 #include "core/ui/button.h"
 #include "core/ui/colorcycle.h"
 #include "core/ui/prompt.h"
+#include "menus/headline.h"
 #include "progression/progression.h"
 #include "progression/screens.h"
 #include "progression/statistics.h"

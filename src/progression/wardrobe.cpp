@@ -1,6 +1,8 @@
 #include "progression/wardrobe.h"
 
 #include "core/text.h"
+#include "menus/headline.h"
+#include "menus/picture_button.h"
 #include "platform/online/presence.h"
 #include "progression/cosmetics.h"
 #include "progression/progression.h"

@@ -3,6 +3,7 @@
 #include "core/run.h"
 #include "core/saves.h"
 #include "core/ui/button.h"
+#include "menus/headline.h"
 #include "menus/screens.h"
 #include "story/levels.h"
 #include "story/progress.h"
@@ -113,7 +114,7 @@ void enterEnding(Game& game) {
   openHardMode(game);
   closeRun(game);
   if (!game.cheat.cheats) rewardRun(game);
-  game.hooks().setHeadline(game, game.mode.hardmode ? "Hard Mode Complete!" : "Main Game Complete!");
+  setHeadline(game, game.mode.hardmode ? "Hard Mode Complete!" : "Main Game Complete!");
   offerCredits(game);
 }
 

@@ -1,3 +1,4 @@
+#include "menus/headline.h"
 #include "menus/screens.h"
 #include "story/result_display.h"
 #include "story/story.h"
@@ -54,7 +55,7 @@ class GameOverDisplay : public ResultDisplay {
 void addGameOver(GameContent& content) {
   content.kinds.add<GameOverDisplay>(o_animatedtextgameover).pureDraw();
   addScenery(content.kinds, o_gameoverscenery);
-  content.rooms.onEnter(r_gameoverscreen, [](Game& game) { game.hooks().setHeadline(game, "Game Over"); });
+  content.rooms.onEnter(r_gameoverscreen, [](Game& game) { setHeadline(game, "Game Over"); });
 }
 
 }  // namespace zephlin

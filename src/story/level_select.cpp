@@ -4,6 +4,7 @@
 #include "core/run.h"
 #include "core/text.h"
 #include "core/ui/button.h"
+#include "menus/headline.h"
 #include "menus/screens.h"
 #include "platform/online/presence.h"
 #include "story/levels.h"
@@ -118,8 +119,8 @@ void enterLevelSelect(Game& game) {
   game.presence().presence_set_details("In Level Select Menu");
   clearPresenceTimer(game);
   loopUnlessPlaying(game, m_mainmenu);
-  game.hooks().setHeadline(
-      game, translated(game, {"Level Select", "Level Auswählen", "-", "Selezione Livello", "Selecciona el Nivel"}));
+  setHeadline(game,
+              translated(game, {"Level Select", "Level Auswählen", "-", "Selezione Livello", "Selecciona el Nivel"}));
 }
 
 }  // namespace

@@ -153,6 +153,26 @@ TEST_F(Round, ShotsFlyOnePerPressWaitOutThePauseAndKill) {
   EXPECT_TRUE(game.audio.playing(snd_noammo));
 }
 
+TEST_F(Round, AShotFliesAsFarInASecondAtEveryRate) {
+  std::vector<double> flown;
+  for (const int rate : {60, 144}) {
+    run.setRate(rate);
+    start("", 2);
+    // Player 2 shoots rightwards, away from player 1, across the open floor.
+    player(2)->hasgun = true;
+    player(2)->ammo = 1;
+    run.tap('D');
+    run.hold('S');
+    run.wait(3);
+    run.release('S');
+    ASSERT_TRUE(game.exists(o_playerbulletMU)) << rate;
+    const double from = run.the(o_playerbulletMU).x;
+    run.wait(rate / 2);
+    flown.push_back(run.the(o_playerbulletMU).x - from);
+  }
+  EXPECT_NEAR(flown[0], flown[1], 7) << "a shot must not fly faster at a higher frame rate";
+}
+
 TEST_F(Round, NoShotUnderWaterOrFromAnEmptyInfiniteGun) {
   start("place o_water 0 288 size 200 64\nplace o_ammoinfinite 256 320", 2);
   player(1)->hasgun = player(2)->hasgun = true;

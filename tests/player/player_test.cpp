@@ -326,7 +326,6 @@ TEST(Controls, ThePadAndTheTouchButtonsSteerToo) {
 
   Harness touch;
   touch.game.machine.touchDevice = true;
-  touch.game.machine.picture = {240, 0, 1680, 1080};
   touch.enterLayout("grid\nP...\nWWWW\n");
   touch.wait(2);
   Touch& finger = touch.game.input.touches[3];

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "catalogue.h"
 #include "platform/files/ini.h"
 #include "playtest/harness.h"
 #include "support/printers.h"
@@ -13,15 +12,6 @@
 namespace zephlin {
 
 inline constexpr std::string_view kPlayerOnALedge = "place o_player 64 64\nplace o_whiteblock 64 96\n";
-
-/// The game's content with further kinds of a test's own.
-inline std::unique_ptr<const GameContent> contentWith(void (*addKinds)(Kinds&)) {
-  auto content = std::make_unique<GameContent>(assetFolder());
-  addCatalogue(*content);
-  addKinds(content->kinds);
-  content->seal();
-  return content;
-}
 
 /// Tests what a room does by its name, whatever its real layout holds.
 class Stage : public Harness {

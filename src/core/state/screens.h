@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 namespace zephlin {
@@ -26,8 +25,6 @@ struct MenuState {
   double achievementsscroll = 0;
   int leaderboardselect = 0;
   bool nostalgia = false;  ///< Some things wear their old look.
-
-  std::array<double, 4> windowsresizemain{};  ///< The picture's corners in the window: x1, y1, x2, y2.
 };
 
 /// What the game knows of Steam and of the other players.

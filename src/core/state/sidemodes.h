@@ -14,7 +14,6 @@ namespace zephlin {
 
 struct ChallengeState {
   int currentchallenge = 0;  ///< Id of the challenge being played, 0 for none.
-  int challengeinfo = 0;
   double DiamondMedalTimeChallenge = 0;
   double challengescroll = 0;
   int diamondmedalcount = 0;
@@ -133,7 +132,6 @@ struct EditorState {
   int LELevelWidthBlocks = kScreenWidthBlocks;
   int LELevelHeightBlocks = kScreenHeightBlocks;
 
-  std::uint64_t fileID = 0;
   std::uint64_t Publish_ID = 0;
   std::string workshopfolder;
   double customlevelsscroll = 0;

@@ -6,6 +6,7 @@
 #include "core/run.h"
 #include "core/saves.h"
 #include "core/ui/button.h"
+#include "menus/headline.h"
 #include "menus/screens.h"
 #include "modes/endless/banners.h"
 #include "modes/endless/custom_panel.h"
@@ -26,7 +27,7 @@ constexpr Kind kModeButtons[] = {o_endlessbutton, o_oldendlessbutton, o_customen
 
 void enterMenu(Game& game) {
   game.deactivate(o_CERSettings);
-  game.hooks().setHeadline(game, "Endless Run");
+  setHeadline(game, "Endless Run");
   game.presence().presence_set_details("In Endless Run Menu");
   game.run.time = 0;
   fadeInFunModeMusic(game);
@@ -180,7 +181,7 @@ class CustomButton : public BoughtRunButton {
     game.customendless.CESConfigure = CustomEndlessPage::root;
     for (Kind button : kModeButtons) game.deactivate(button);
     game.activate(o_CERSettings);
-    game.hooks().setHeadline(game, "Custom Endless Run");
+    setHeadline(game, "Custom Endless Run");
   }
 };
 

@@ -11,6 +11,7 @@
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/game_window.h"
 #include "platform/desktop/input_devices.h"
+#include "platform/desktop/sdl_subsystem.h"
 #include "platform/desktop/sound/sound_output.h"
 #include "platform/engine/engine.h"
 #include "platform/files/disk_files.h"
@@ -128,7 +129,6 @@ class Desktop::Loop {
       if (event.type == SDL_QUIT) engine_.window.quit = true;
       devices_.handle(event, world_.window.letterbox());
     }
-    engine_.machine.picture = world_.window.letterbox().picture;
   }
 
   void serveRequests() {

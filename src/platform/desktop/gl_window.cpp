@@ -6,10 +6,6 @@
 
 namespace zephlin {
 
-SdlSubsystem::SdlSubsystem(std::uint32_t flags) : started_(SDL_InitSubSystem(flags) == 0 ? flags : 0) {}
-
-SdlSubsystem::~SdlSubsystem() { SDL_QuitSubSystem(started_); }
-
 GlWindow::GlWindow(const char* title, int width, int height, std::uint32_t flags)
     : video_(SDL_INIT_VIDEO), window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -3,21 +3,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/desktop/sdl_subsystem.h"
+
 struct SDL_Window;
 
 namespace zephlin {
-
-/// Keeps some of SDL's subsystems running.
-class SdlSubsystem {
- public:
-  /// Whether it could be started shows when it is first used.
-  explicit SdlSubsystem(std::uint32_t flags);
-  SdlSubsystem(const SdlSubsystem&) = delete;
-  ~SdlSubsystem();
-
- private:
-  std::uint32_t started_;
-};
 
 /// An SDL window with a current OpenGL 3.3 context.
 class GlWindow {

@@ -4,11 +4,6 @@
 
 namespace zephlin {
 
-void Instance::setVelocity(Vec2 step) {
-  speed = distanceBetween({}, step);
-  if (speed != 0) direction = directionBetween({}, step);
-}
-
 void Instance::setAlarm(int number, double frames) {
   alarms_.at(number) = frames > 0 ? static_cast<int>(std::clamp(frames, 1.0, 1e9)) : 0;
 }

@@ -77,9 +77,8 @@ class Instance {
   void moveTo(Vec2 to) { x = to.x, y = to.y; }
   void setScale(double scale) { image_xscale = image_yscale = scale; }
 
-  /// The built-in motion as a step per frame. Setting a zero step keeps the direction.
+  /// The built-in motion as a step per frame.
   Vec2 velocity() const { return stepToward(direction, speed); }
-  void setVelocity(Vec2 step);
 
   /// A fraction is cut off and a positive time is at least 1; any other time disarms the alarm.
   void setAlarm(int number, double frames);

@@ -7,9 +7,8 @@ namespace zephlin {
 LocalWeb::LocalWeb(std::function<WebDate()> today) : today_(std::move(today)) {}
 
 WebRequest LocalWeb::web_get(const std::string& url) {
-  requests_.push_back(url);
   replies_.push_back(replyTo(url));
-  return replies_.back().id = static_cast<WebRequest>(requests_.size());
+  return replies_.back().id = ++sent_;
 }
 
 std::vector<WebReply> LocalWeb::poll() { return std::exchange(replies_, {}); }

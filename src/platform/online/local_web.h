@@ -20,8 +20,6 @@ class LocalWeb final : public Web {
   void setConnected(bool connected) { connected_ = connected; }
   /// From now on an address that contains `urlPart` gets this reply. The latest matching script counts.
   void script(std::string urlPart, std::string body, int status = 0);
-  /// Every address asked for, in order.
-  const std::vector<std::string>& requests() const { return requests_; }
 
  private:
   struct Script {
@@ -34,7 +32,7 @@ class LocalWeb final : public Web {
   std::function<WebDate()> today_;
   bool connected_ = true;
   std::vector<Script> scripts_;
-  std::vector<std::string> requests_;
+  WebRequest sent_ = 0;
   std::vector<WebReply> replies_;
 };
 

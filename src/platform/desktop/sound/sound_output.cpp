@@ -9,7 +9,7 @@
 
 #include "platform/assets.h"
 #include "platform/audio/audio.h"
-#include "platform/desktop/gl_window.h"
+#include "platform/desktop/sdl_subsystem.h"
 #include "platform/desktop/sound/source.h"
 #include "platform/files/files.h"
 
