@@ -101,6 +101,7 @@ const std::map<std::string_view, std::vector<std::string>> kChallengeSetUps{
       "o_spikemovingupdown: spikespeed 4 originalcooldown 10 cooldown 10",
       "o_spikemovingupdown: spikespeed 4 originalcooldown 10 cooldown 10",
       "o_spikemovingdownup: spikespeed 4 originalcooldown 10 cooldown 10"}},
+    {"r_world7lvl14", {"o_shooterright: timer 66", "o_shooter: timer 66", "o_shooter: timer 66"}},
     {"r_world7lvl17", {"o_whiteblock: image_alpha 0"}},
     {"r_world7lvl20", {"o_spikemovingdownup: originalcooldown 21 cooldown 21", "o_spikemovingdownup: change 1"}},
     {"r_breakablelvl3", {"o_player: color 3"}},
