@@ -87,5 +87,37 @@ TEST_P(Chains, AreWonFromTheCardWithoutADeathUnderTheRubyTime) {
 INSTANTIATE_TEST_SUITE_P(Challenges, Chains, testing::ValuesIn(chainsThatStand()),
                          [](const auto& info) { return std::string(info.param->chain); });
 
+/// The summit's levels that stand in the room order, whether or not the rest of their chain does yet.
+std::vector<Room> summitLevelsThatStand() {
+  std::vector<Room> levels;
+  for (const Room room : sharedContent().rooms.order()) {
+    const std::string_view name = room.text();
+    if (name.starts_with("r_world7lvl")) levels.push_back(room);
+  }
+  return levels;
+}
+
+class ChainedLevels : public testing::TestWithParam<Room> {};
+
+// A level of a chain is entered with the random numbers wherever the levels before it left them, so its route must not
+// hang on a single draw, such as a rocket's wobble. The summit's rooms are long, and each is proven before its chain
+// stands whole.
+TEST_P(ChainedLevels, AreWonByTheirRoutesFromOtherRandomStates) {
+  const Room room = GetParam();
+  const std::optional<Route> route = ReplayFile(room.text()).route("story");
+  ASSERT_TRUE(route);
+  for (const std::uint64_t seed : {1ull, 0x2545f4914f6cdd1dull, 0xc0ffee0ddf00dull}) {
+    Harness run;
+    begin(run, room, {.name = "story"});
+    run.game.random = Random(seed);
+    const Playback playback = play(run.game, *route, Judge(run.game, {.name = "story"}));
+    EXPECT_EQ(playback.outcome, Outcome::won) << "from the random state " << seed << ", at frame " << playback.frames;
+  }
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ChainedLevels);
+INSTANTIATE_TEST_SUITE_P(Summit, ChainedLevels, testing::ValuesIn(summitLevelsThatStand()),
+                         [](const auto& info) { return std::string(info.param.text()); });
+
 }  // namespace
 }  // namespace zephlin
