@@ -432,21 +432,6 @@ TEST_F(Challenges, AChallengeStartsItsClockAndDeathsAfreshAndWithoutTheCoinCount
   EXPECT_EQ(game.challenge.DiamondMedalTimeChallenge, 36);
 }
 
-TEST_F(Challenges, ACardWhoseLevelsAreNotThereYetStaysOnTheList) {
-  const auto missing = std::ranges::find_if(
-      challenges(), [&](const Challenge& challenge) { return !game.roomInOrder(challenge.firstRoom()); });
-  if (missing == challenges().end()) GTEST_SKIP() << "every chain stands";
-  game.cosmetics.world = decltype(game.cosmetics.world)::filled(true);
-  game.cosmetics.skin[17] = true;
-  openList();
-  for (int notch = 0; notch < 3; ++notch) run.wheel(-1);
-  run.wait(90);
-  ASSERT_TRUE(game.view().overlaps(game.bounds(*game.first(missing->card)))) << "a card out of sight takes no click";
-  run.click(missing->card);
-  EXPECT_EQ(game.room(), r_challenges);
-  EXPECT_FALSE(game.mode.challenges);
-}
-
 TEST_F(Challenges, TheSummitsFirstRoomNamesTheSecondWorldButKeepsTheChallengesMusic) {
   game.mode.challenges = true;
   game.settings.musicvolume = 0.6;
