@@ -43,11 +43,11 @@ const Counts kMerciful{{"r_lvl41", 2},     {"r_lvl54", 2},          {"r_lvl57", 
                        {"r_lvl91", 2},     {"r_lvl92", 1},          {"r_lvl93", 1},         {"r_lvl94", 1},
                        {"r_lvl99", 2},     {"r_truelvl100_p1", 14}, {"r_truelvl100_p2", 1}, {"r_blindlvl5", 5},
                        {"r_blindlvl6", 5}, {"r_c2022lvl11", 2}};
-const Counts kFaint{{"r_lvl1", 8},   {"r_lvl4", 7},          {"r_lvl6", 8},        {"r_lvl13", 4},
-                    {"r_lvl16", 2},  {"r_lvl23", 8},         {"r_lvl26", 1},       {"r_lvl33", 1},
-                    {"r_lvl37", 1},  {"r_lvl38", 1},         {"r_lvl40", 1},       {"r_lvl42", 4},
-                    {"r_lvl58", 1},  {"r_lvl85", 1},         {"r_lvl100", 4},      {"r_truelvl100_p1", 2},
-                    {"r_djlvl9", 2}, {"r_invisiblelvl6", 1}, {"r_bigroomlvl1", 14}};
+const Counts kFaint{{"r_lvl1", 8},   {"r_lvl4", 7},          {"r_lvl6", 8},         {"r_lvl13", 4},
+                    {"r_lvl16", 2},  {"r_lvl23", 8},         {"r_lvl26", 1},        {"r_lvl33", 1},
+                    {"r_lvl37", 1},  {"r_lvl38", 1},         {"r_lvl40", 1},        {"r_lvl42", 4},
+                    {"r_lvl58", 1},  {"r_lvl85", 1},         {"r_lvl100", 4},       {"r_truelvl100_p1", 2},
+                    {"r_djlvl9", 2}, {"r_invisiblelvl6", 1}, {"r_bigroomlvl1", 14}, {"r_world7lvl17", 1}};
 
 // What the instances of the challenge levels set up, in the order in which they are placed; the other levels set up
 // nothing.
@@ -91,6 +91,17 @@ const std::map<std::string_view, std::vector<std::string>> kChallengeSetUps{
      {"o_shooterright: originaltimer 100", "o_spikemovingdownup: spikespeed 0.8", "o_spikemovingdownup: spikespeed 0.6",
       "o_spikemovingdownup: spikespeed 0.4", "o_spikemovingdownup: spikespeed 0.6",
       "o_spikemovingdownup: spikespeed 0.8", "o_spikemovingdownup: change 1"}},
+    {"r_world7lvl12",
+     {"o_spikemovingupdown: spikespeed 4 originalcooldown 10 cooldown 10",
+      "o_spikemovingupdown: spikespeed 4 originalcooldown 10 cooldown 10",
+      "o_spikemovingupdown: spikespeed 4 originalcooldown 10 cooldown 10",
+      "o_Hspikemovingdown: spikespeed 4 originalcooldown 10 cooldown 10",
+      "o_spikemovingrightleft: spikespeed 4 originalcooldown 10 cooldown 10",
+      "o_spikemovingleftright: spikespeed 4 originalcooldown 10 cooldown 10",
+      "o_spikemovingupdown: spikespeed 4 originalcooldown 10 cooldown 10",
+      "o_spikemovingupdown: spikespeed 4 originalcooldown 10 cooldown 10",
+      "o_spikemovingdownup: spikespeed 4 originalcooldown 10 cooldown 10"}},
+    {"r_world7lvl17", {"o_whiteblock: image_alpha 0"}},
     {"r_world7lvl20", {"o_spikemovingdownup: originalcooldown 21 cooldown 21", "o_spikemovingdownup: change 1"}},
     {"r_breakablelvl3", {"o_player: color 3"}},
     {"r_breakablelvl6",
