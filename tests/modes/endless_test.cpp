@@ -107,8 +107,8 @@ TEST_F(Endless, PoolsHoldOnlyRoomsThatExist) {
   EXPECT_THAT(poolRooms(game, 5), testing::Not(Contains(r_lvl100)));
   EXPECT_EQ(poolRooms(game, 14).size(), 6);
   EXPECT_EQ(poolRooms(game, 19).size(), 9);
+  EXPECT_EQ(poolRooms(game, 24).size(), 20);
   EXPECT_TRUE(poolRooms(game, 27).empty());
-  // A pool whose rooms are still to come is passed over, so the first difficulty draws from the other four.
   game.mode = {.endless = true, .endlessrunmode = EndlessMode::normal};
   std::set<int> drawn;
   for (int trial = 0; trial < 300; ++trial) {
@@ -118,11 +118,7 @@ TEST_F(Endless, PoolsHoldOnlyRoomsThatExist) {
     drawn.insert(game.endlessrun.chooserandomlevel);
     EXPECT_EQ(poolOf(game.endlessrun.chosenlevelER), game.endlessrun.chooserandomlevel);
   }
-  std::set<int> expected;
-  for (int pool : {1, 2, 13, 14, 20})
-    if (!poolRooms(game, pool).empty()) expected.insert(pool);
-  EXPECT_THAT(expected, testing::IsSupersetOf({1, 2, 14}));
-  EXPECT_EQ(drawn, expected);
+  EXPECT_EQ(drawn, (std::set<int>{1, 2, 13, 14, 20}));
 }
 
 TEST_F(Endless, TheCalendarsDaysFillItsThreePoolsOnceEach) {

@@ -93,12 +93,7 @@ int drawOldSchoolPool(Game& game) {
 void drawPool(Game& game) {
   EndlessRun& run = game.endlessrun;
   switch (game.mode.endlessrunmode) {
-    case EndlessMode::normal:
-      // While the rooms of a difficulty's pools are still to come, those of the one below stand in.
-      run.chooserandomlevel = 0;
-      for (int difficulty = run.difficultyER; difficulty >= 1 && !run.chooserandomlevel; --difficulty)
-        run.chooserandomlevel = drawFilledPool(game, poolsAtDifficulty(difficulty));
-      break;
+    case EndlessMode::normal: run.chooserandomlevel = drawFilledPool(game, poolsAtDifficulty(run.difficultyER)); break;
     case EndlessMode::oldSchool: run.chooserandomlevel = drawOldSchoolPool(game); break;
     default: CERrandomlevel(game); break;
   }
