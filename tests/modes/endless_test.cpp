@@ -109,6 +109,7 @@ TEST_F(Endless, PoolsHoldOnlyRoomsThatExist) {
   EXPECT_EQ(poolRooms(game, 19).size(), 9);
   EXPECT_EQ(poolRooms(game, 24).size(), 20);
   EXPECT_TRUE(poolRooms(game, 27).empty());
+  for (int pool = 1; pool <= kPoolCount; ++pool) EXPECT_FALSE(poolRooms(game, pool).empty()) << pool;
   game.mode = {.endless = true, .endlessrunmode = EndlessMode::normal};
   std::set<int> drawn;
   for (int trial = 0; trial < 300; ++trial) {
