@@ -303,6 +303,12 @@ TEST_F(Endless, TheCustomPanelStartsOnlyWithSomethingToDrawAndTheEndCheckEndsIt)
   run.click(o_customendlessbutton);
   run.wait(60);
   EXPECT_EQ(game.customendless.CESConfigure, CustomEndlessPage::root);
+  // Closed by Back and opened again: the click that opens it does not also press the tab that waits under the pointer.
+  run.tap(27);
+  run.wait(60);
+  run.click(o_customendlessbutton);
+  run.wait(60);
+  EXPECT_EQ(game.customendless.CESConfigure, CustomEndlessPage::root);
 
   // Toggle Levels switches every pool off, and Start then refuses.
   run.click(o_CERLevelsButton);

@@ -149,9 +149,18 @@ void Engine::runMouseEvents() {
       event::hover, [&](std::uint32_t slot) { return !peek(slot).hovered_ && under(slot); },
       [&](Instance& instance) { instance.hovered_ = true, instance.mouseEnter(game()); });
 
+  // A press belongs to what was there when it came: a button that opens a panel under the pointer must not press the
+  // panel's own buttons with the same click.
+  std::vector<std::uint32_t> awake;
+  const auto takesPart = [&](std::uint32_t slot) { return std::ranges::binary_search(awake, slot) && under(slot); };
   for (MouseButton button : kMouseButtons) {
     if (!input.held(button) && !input.released(button)) continue;
-    passWhere(event::click, under, [&](Instance& instance) {
+    if (awake.empty()) {
+      for (const Turn& turn : turns())
+        if (turn.events & event::click) awake.push_back(turn.slot);
+      std::ranges::sort(awake);
+    }
+    passWhere(event::click, takesPart, [&](Instance& instance) {
       const auto goesOn = [&] { return instance.alive() && !interrupted(); };
       if (input.held(button)) instance.mouseHeld(game(), button);
       if (input.pressed(button) && goesOn()) instance.mousePressed(game(), button);
