@@ -87,21 +87,19 @@ TEST_P(Chains, AreWonFromTheCardWithoutADeathUnderTheRubyTime) {
 INSTANTIATE_TEST_SUITE_P(Challenges, Chains, testing::ValuesIn(chainsThatStand()),
                          [](const auto& info) { return std::string(info.param->chain); });
 
-/// The levels of World Six and of the summit that stand in the room order, whether or not all their chain does yet.
-std::vector<Room> worldSixAndSummitLevelsThatStand() {
+/// Every challenge level that stands in the room order, whether or not all its chain does yet.
+std::vector<Room> challengeLevelsThatStand() {
   std::vector<Room> levels;
-  for (const Room room : sharedContent().rooms.order()) {
-    const std::string_view name = room.text();
-    if (name.starts_with("r_world6lvl") || name.starts_with("r_world7lvl")) levels.push_back(room);
-  }
+  for (const Room room : sharedContent().rooms.order())
+    for (const Challenge& challenge : challenges())
+      if (room.text().starts_with(fmt::format("r_{}lvl", challenge.chain))) levels.push_back(room);
   return levels;
 }
 
 class ChainedLevels : public testing::TestWithParam<Room> {};
 
 // A level of a chain is entered with the random numbers wherever the levels before it left them, so its route must not
-// hang on a single draw, such as a rocket's wobble. World Six is full of rockets, and the summit's rooms are long, each
-// proven before its chain stands whole.
+// hang on a single draw, such as a rocket's wobble or a guard's dodge.
 TEST_P(ChainedLevels, AreWonByTheirRoutesFromOtherRandomStates) {
   const Room room = GetParam();
   const std::optional<Route> route = ReplayFile(room.text()).route("story");
@@ -116,7 +114,7 @@ TEST_P(ChainedLevels, AreWonByTheirRoutesFromOtherRandomStates) {
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ChainedLevels);
-INSTANTIATE_TEST_SUITE_P(WorldSixAndSummit, ChainedLevels, testing::ValuesIn(worldSixAndSummitLevelsThatStand()),
+INSTANTIATE_TEST_SUITE_P(Challenges, ChainedLevels, testing::ValuesIn(challengeLevelsThatStand()),
                          [](const auto& info) { return std::string(info.param.text()); });
 
 }  // namespace
