@@ -14,6 +14,7 @@ import time
 from pathlib import Path
 
 LAUNCHES = 15
+LARGEST_ROOMS = 4
 LARGE_KINDS = ("o_foggenerator", "o_lava", "o_water", "o_towerbackground", "o_pianoboss")
 HEAVIEST_SETTINGS = "[Settings]\nAntialiasing=8\nColorBlind=1\n3D=1\nWater Shader=1\n"
 ROOMS = Path(__file__).resolve().parent.parent / "assets/rooms"
@@ -47,11 +48,20 @@ def report_launch(build):
     print(f"first frame: {game * 1000:.0f} ms, {game / bare:.2f} times a bare window's {bare * 1000:.0f} ms (at most 2)")
 
 
+def placed_cells(text):
+    """How many cells of a room's grids hold something."""
+    rows = (line for line in text.splitlines() if line and " " not in line and not line.startswith("#"))
+    return sum(len(row) - row.count(".") for row in rows)
+
+
 def hungriest_rooms():
-    """For each thing with a large picture, the room that has it and the most others."""
+    """For each thing with a large picture, the room that has it and the most others; and the largest rooms, whose
+    instances and grids weigh the most."""
     texts = {path.stem: path.read_text() for path in sorted(ROOMS.rglob("*.room"))}
     hungriest_first = sorted(texts, key=lambda name: -sum(kind in texts[name] for kind in LARGE_KINDS))
-    return list(dict.fromkeys(next(name for name in hungriest_first if kind in texts[name]) for kind in LARGE_KINDS))
+    pictured = [next(name for name in hungriest_first if kind in texts[name]) for kind in LARGE_KINDS]
+    largest = sorted(texts, key=lambda name: -placed_cells(texts[name]))[:LARGEST_ROOMS]
+    return list(dict.fromkeys(pictured + largest))
 
 
 def report_memory(build, rooms):
