@@ -1,9 +1,11 @@
-// The costs of the running game, each in the story room where it is highest. launch.py measures those of the process.
+// The costs of the running game, each in the room where it is highest, of the whole game and of the story alone.
+// launch.py measures those of the process.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
 #include <filesystem>
 
+#include "core/saves.h"
 #include "editor/catalogue.h"
 #include "editor/names.h"
 #include "editor/placing.h"
@@ -85,9 +87,16 @@ double cpuSeconds(const std::function<void()>& work) {
   return least;
 }
 
-Room costliestRoom(bool in3d, const std::function<double(Playthrough&)>& costOf) {
+/// The rooms that a player stands in: of every mode, or of the story alone.
+std::vector<Room> roomsOf(bool storyOnly) {
+  std::vector<Room> rooms = provableRooms();
+  if (storyOnly) std::erase_if(rooms, [](Room room) { return !isStoryRoom(room); });
+  return rooms;
+}
+
+Room costliestRoom(bool storyOnly, bool in3d, const std::function<double(Playthrough&)>& costOf) {
   std::map<double, Room> byCost;
-  for (Room room : provableRooms()) {
+  for (Room room : roomsOf(storyOnly)) {
     Playthrough playthrough(room, in3d);
     byCost[costOf(playthrough)] = room;
   }
@@ -139,8 +148,8 @@ Work copy() {
 }
 
 /// Times the work on a game that is halfway through the room where that takes longest.
-void addHalfway(const char* name, Work (*make)()) {
-  const Room room = costliestRoom(false, [make](Playthrough& playthrough) {
+void addHalfway(const std::string& name, Work (*make)(), bool storyOnly) {
+  const Room room = costliestRoom(storyOnly, false, [make](Playthrough& playthrough) {
     constexpr int kRepeats = 10;
     playthrough.play(playthrough.frames() / 2);
     Work work = make();
@@ -148,7 +157,7 @@ void addHalfway(const char* name, Work (*make)()) {
       for (int i = 0; i < kRepeats; ++i) work(playthrough.run.game);
     });
   });
-  benchmark::RegisterBenchmark(name, [room, make](benchmark::State& state) {
+  benchmark::RegisterBenchmark(name.c_str(), [room, make](benchmark::State& state) {
     Playthrough playthrough(room, false);
     playthrough.play(playthrough.frames() / 2);
     describe(state, playthrough.run.game);
@@ -391,7 +400,7 @@ void levelLoad(benchmark::State& state) {
   state.counters["objects"] = game.count(o_leveleditorloadplacement);
 }
 
-/// Not a time: the most calls that any story room takes halfway through, in either look.
+/// Not a time: the most calls that any room takes halfway through, in either look.
 void drawCalls(benchmark::State& state) {
   constexpr RenderOptions kThumbnail{128, 96};
   OffscreenRenderer renderer(sharedContent().assets);
@@ -411,7 +420,9 @@ void drawCalls(benchmark::State& state) {
 void addBenchmarks() {
   for (bool in3d : {false, true}) {
     const std::string look = in3d ? "/3D" : "/flat";
-    benchmark::RegisterBenchmark(("BusiestFrame" + look).c_str(), frame, costliestRoom(in3d, secondsPerFrame), in3d);
+    for (bool storyOnly : {false, true})
+      benchmark::RegisterBenchmark(("BusiestFrame" + std::string(storyOnly ? "/story" : "") + look).c_str(), frame,
+                                   costliestRoom(storyOnly, in3d, secondsPerFrame), in3d);
     benchmark::RegisterBenchmark(("FilledRoom" + look).c_str(), filledRoom, in3d)
         ->DenseRange(50, 200, 50)
         ->Complexity(benchmark::oN);
@@ -426,8 +437,11 @@ void addBenchmarks() {
   benchmark::RegisterBenchmark("EditorSwitch", editorSwitch)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("LevelSave", levelSave)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("LevelLoad", levelLoad)->Unit(benchmark::kMillisecond);
-  addHalfway("Restart", restart);
-  addHalfway("Copy", copy);
+  for (bool storyOnly : {false, true}) {
+    const std::string rooms = storyOnly ? "/story" : "";
+    addHalfway("Restart" + rooms, restart, storyOnly);
+    addHalfway("Copy" + rooms, copy, storyOnly);
+  }
   benchmark::RegisterBenchmark("DrawCalls", drawCalls)->Iterations(1)->Repetitions(1);
 }
 

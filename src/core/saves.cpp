@@ -30,12 +30,6 @@ bool inPlainStory(const Game& game) {
            mode.levelselect);
 }
 
-bool isStoryRoom(Room room) {
-  const auto named = [room](std::string_view prefix) { return room.text().starts_with(prefix); };
-  return named("r_lvl") || named("r_boss") || named("r_truelvl100") || named("r_easteregg") ||
-         room.isAnyOf(r_hatmerchantroom, r_taleroom, r_tale, r_theend);
-}
-
 }  // namespace
 
 void scr_savesettings(Game& game) { save(game, kSettingsFile); }
@@ -84,6 +78,12 @@ bool scr_loadgame(Game& game) {
   kStoryFile.fromIni(*ini, game);
   beginStoryIn(game, room);
   return true;
+}
+
+bool isStoryRoom(Room room) {
+  const auto named = [room](std::string_view prefix) { return room.text().starts_with(prefix); };
+  return named("r_lvl") || named("r_boss") || named("r_truelvl100") || named("r_easteregg") ||
+         room.isAnyOf(r_hatmerchantroom, r_taleroom, r_tale, r_theend);
 }
 
 bool storySaveExists(const Game& game) { return game.files().exists(kStoryFile.path); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/name.h"
+
 namespace zephlin {
 
 class Game;
@@ -46,5 +48,7 @@ void scr_savegame(Game& game);
 bool scr_loadgame(Game& game);
 bool storySaveExists(const Game& game);
 void deleteStorySave(Game& game);
+/// A room of the story's levels, its bosses and secrets, or one of the rooms between them that a story save may name.
+bool isStoryRoom(Room room);
 
 }  // namespace zephlin

@@ -52,7 +52,12 @@ class PlacedScenery : public Instance {
 /// to its `PlacedScenery` once their set-up lines have run.
 class BackgroundPiece : public Placeable {
  public:
-  BackgroundPiece() { image_speed = 0; }
+  // Without a mask until it is placed, and in play for good, so that a room's thousands of pieces never enter the
+  // index of masks.
+  BackgroundPiece() {
+    image_speed = 0;
+    collidable = false;
+  }
 
   void roomStart(Game& game) override {
     if (game.inEditor() || depth != kDepth || speed != 0) return;

@@ -67,8 +67,14 @@ bool Shape::covers(Vec2 point) const {
 bool Shape::sharesPixel(const Shape& other) const {
   const Rect common{std::max(bounds_.left, other.bounds_.left), std::max(bounds_.top, other.bounds_.top),
                     std::min(bounds_.right, other.bounds_.right), std::min(bounds_.bottom, other.bounds_.bottom)};
-  for (double y = std::floor(common.top) + 0.5; y < common.bottom; ++y)
-    for (double x = std::floor(common.left) + 0.5; x < common.right; ++x)
+  const Vec2 first{std::floor(common.left) + 0.5, std::floor(common.top) + 0.5};
+  // Shapes that meet mostly meet in the middle of their common box, so its middle pixel is asked first.
+  const double across = std::ceil(common.right - first.x), down = std::ceil(common.bottom - first.y);
+  if (across <= 0 || down <= 0) return false;
+  const Vec2 middle{first.x + std::floor((across - 1) / 2), first.y + std::floor((down - 1) / 2)};
+  if (contains(middle) && other.contains(middle)) return true;
+  for (double y = first.y; y < common.bottom; ++y)
+    for (double x = first.x; x < common.right; ++x)
       if (contains({x, y}) && other.contains({x, y})) return true;
   return false;
 }

@@ -321,6 +321,31 @@ TEST_F(EngineRules, APreciseMaskFollowsScaleAndRotationButNotTheDrawingOrigin) {
   EXPECT_FALSE(covered(110, 95));
 }
 
+TEST_F(EngineRules, PreciseMasksMeetWhereAndOnlyWhereAPixelLiesInBoth) {
+  enter({{o_wedge, {100, 100}}, {o_wedge, {100, 100}}});
+  Instance& still = *game.all(o_wedge)[0];
+  Instance& moving = *game.all(o_wedge)[1];
+  const auto sharePixel = [&] {
+    const Rect area = game.bounds(still);
+    for (double y = std::floor(area.top) + 0.5; y < area.bottom; ++y)
+      for (double x = std::floor(area.left) + 0.5; x < area.right; ++x)
+        if (game.covers(still, {x, y}) && game.covers(moving, {x, y})) return true;
+    return false;
+  };
+  int meetings = 0, misses = 0;
+  for (double angle : {0.0, 90.0, 180.0, 45.0})
+    for (double dy = -34; dy <= 34; dy += 3)
+      for (double dx = -34; dx <= 34; dx += 3) {
+        moving.image_angle = angle;
+        moving.moveTo({100 + dx, 100 + dy});
+        const bool expected = sharePixel();
+        ASSERT_EQ(game.meets(still, o_wedge), expected) << angle << " " << dx << " " << dy;
+        ++(expected ? meetings : misses);
+      }
+  EXPECT_GT(meetings, 100);
+  EXPECT_GT(misses, 100);
+}
+
 TEST_F(EngineRules, TheIndexAgreesWithLookingAtEveryInstance) {
   enter({{o_a, {0, 0}}}, {2000, 2000});
   Random random(7);
