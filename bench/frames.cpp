@@ -400,11 +400,11 @@ void levelLoad(benchmark::State& state) {
   state.counters["objects"] = game.count(o_leveleditorloadplacement);
 }
 
-/// Not a time: the most calls that any room takes halfway through, in either look.
+/// Not a time: the most calls that any room takes halfway through, in either look, and the most of a story room.
 void drawCalls(benchmark::State& state) {
   constexpr RenderOptions kThumbnail{128, 96};
   OffscreenRenderer renderer(sharedContent().assets);
-  std::map<int, Room> byCalls;
+  std::map<int, Room> byCalls, storyByCalls;
   for (auto _ : state)
     for (Room room : provableRooms())
       for (bool in3d : {false, true}) {
@@ -412,9 +412,12 @@ void drawCalls(benchmark::State& state) {
         playthrough.play(playthrough.frames() / 2);
         for (int pass = 0; pass < 2; ++pass) renderer.render(playthrough.run.picture, kThumbnail);
         byCalls[renderer.drawCalls()] = room;
+        if (isStoryRoom(room)) storyByCalls[renderer.drawCalls()] = room;
       }
   state.counters["calls"] = byCalls.rbegin()->first;
-  state.SetLabel(std::string(byCalls.rbegin()->second.text()));
+  state.counters["story calls"] = storyByCalls.rbegin()->first;
+  state.SetLabel(
+      fmt::format("{}; in the story {}", byCalls.rbegin()->second.text(), storyByCalls.rbegin()->second.text()));
 }
 
 void addBenchmarks() {

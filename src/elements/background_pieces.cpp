@@ -24,10 +24,20 @@ constexpr Kind o_backgroundscenery{"o_backgroundscenery"};
 /// so copies of the game share one list.
 class PlacedScenery : public Instance {
  public:
-  void add(const Instance& piece) {
-    if (!pieces_ || pieces_.use_count() > 1)
-      pieces_ = std::make_shared<std::vector<Piece>>(pieces_ ? *pieces_ : std::vector<Piece>{});
-    pieces_->push_back({piece.sprite_index, piece.image_index, piece.position(), piece.style()});
+  /// The room's, made when its first piece arrives.
+  static PlacedScenery& of(Game& game) {
+    if (!game.exists(o_backgroundscenery)) game.create(o_backgroundscenery);
+    return *game.first<PlacedScenery>(o_backgroundscenery);
+  }
+
+  void add(const Instance& piece) { keep({piece.sprite_index, piece.image_index, piece.position(), piece.style()}); }
+  /// A piece without set-up steps, as its instance would have been once placed.
+  void add(const Placement& placement, const Instance& prototype) {
+    SpriteStyle style = prototype.style();
+    style.xscale *= placement.scale.x;
+    style.yscale *= placement.scale.y;
+    style.angle += placement.angle;
+    keep({prototype.sprite_index, prototype.image_index + placement.frame, placement.position, style});
   }
 
   void draw(Game& game) override {
@@ -45,27 +55,35 @@ class PlacedScenery : public Instance {
     SpriteStyle style;
   };
 
+  void keep(const Piece& piece) {
+    if (!pieces_ || pieces_.use_count() > 1)
+      pieces_ = std::make_shared<std::vector<Piece>>(pieces_ ? *pieces_ : std::vector<Piece>{});
+    pieces_->push_back(piece);
+  }
+
   std::shared_ptr<std::vector<Piece>> pieces_;
 };
 
 /// Scenery behind the playing field. Only the editor's tools touch it; in play the pieces of a room hand themselves
-/// to its `PlacedScenery` once their set-up lines have run.
+/// to its `PlacedScenery` once their set-up lines have run, and those without any go there without an instance.
 class BackgroundPiece : public Placeable {
  public:
-  // Without a mask until it is placed, and in play for good, so that a room's thousands of pieces never enter the
-  // index of masks.
-  BackgroundPiece() {
-    image_speed = 0;
-    collidable = false;
-  }
+  BackgroundPiece() { image_speed = 0; }
 
   void roomStart(Game& game) override {
     if (game.inEditor() || depth != kDepth || speed != 0) return;
-    if (visible && image_alpha > 0) {
-      if (!game.exists(o_backgroundscenery)) game.create(o_backgroundscenery);
-      game.first<PlacedScenery>(o_backgroundscenery)->add(*this);
-    }
+    if (visible && image_alpha > 0) PlacedScenery::of(game).add(*this);
     game.destroySilently(*this);
+  }
+
+  /// What the placed handler and the room's start would make of a piece without set-up steps.
+  static bool takeOver(Game& game, const Placement& placement) {
+    if (game.inEditor()) return false;
+    if (!game.settings.blockbackgroundsettings) return true;
+    const Instance& prototype = *game.kinds()[game.kinds().indexOf(placement.kind)].prototype;
+    if (prototype.depth != kDepth || prototype.speed != 0) return false;
+    if (prototype.visible && prototype.image_alpha > 0) PlacedScenery::of(game).add(placement, prototype);
+    return true;
   }
 
   void draw(Game& game) override { drawInSight(game, *this); }
@@ -104,7 +122,8 @@ void addBackgroundPieces(Kinds& kinds) {
     placeable(kind, {.page = BuildPage::background, .pick = number++})
         .in(o_anybackgroundblock, o_leveleditorloadplacement)
         .depth(kDepth)
-        .pureDraw();
+        .pureDraw()
+        .takenOverBy(&BackgroundPiece::takeOver);
   };
   for (Kind kind : kBlocks) list(kinds.add<BackgroundPiece>(kind));
   for (Kind kind : kSlopes) list(kinds.add<BackgroundSlope>(kind));

@@ -11,20 +11,31 @@ TEST(Decor, TheBackgroundSettingsSpareOnlyTheEditorsScenery) {
       level.game.settings.backround = level.game.settings.blockbackgroundsettings = false;
       level.enter(room, fmt::format("place {} 64 64\n", kind.text()));
       EXPECT_EQ(level.game.exists(kind), room == r_leveleditor && kind != o_backround1) << kind.text();
+      if (room == r_leveleditor) continue;
+      level.wait();
+      const Sprite look = level.game.kinds()[level.game.kinds().indexOf(kind)].prototype->sprite_index;
+      EXPECT_TRUE(level.drawn(look).empty()) << kind.text();
     }
   }
 }
 
 TEST(Decor, InPlayTheBackgroundPiecesAreDrawnAsPlacedWithoutStayingInstances) {
   const Sprite block("s_redblockbackground"), slope("s_redblockbackgroundslope");
+  // The pieces with set-up steps live as instances until the room starts; the others never do.
   Level level(
       "place o_redblockbackground 64 96\n"
       "place o_redblockbackgroundslope 160 96 frame 2 scale 2 1 angle 90\n"
-      "place o_redblockbackground 4000 96\n");
+      "place o_redblockbackground 4000 96\n"
+      "place o_redblockbackground 96 160  set image_alpha 0.5\n"
+      "place o_redblockbackground 128 160  set image_alpha 0\n"
+      "place o_redblockbackground 160 160  if not hardmode: remove\n");
   level.wait();
   EXPECT_FALSE(level.game.exists(o_anybackgroundblock));
-  ASSERT_EQ(level.drawn(block).size(), 1) << "the far one is out of sight";
+  ASSERT_EQ(level.drawn(block).size(), 2) << "the far one is out of sight, and two are see-through or gone";
   EXPECT_EQ(Vec2(level.drawn(block)[0].placement.position), (Vec2{64, 96}));
+  EXPECT_EQ(level.drawn(block)[0].paint.alpha, 1);
+  EXPECT_EQ(Vec2(level.drawn(block)[1].placement.position), (Vec2{96, 160}));
+  EXPECT_EQ(level.drawn(block)[1].paint.alpha, 0.5);
   ASSERT_EQ(level.drawn(slope).size(), 1);
   const draw::Sprite drawn = level.drawn(slope)[0];
   EXPECT_EQ(drawn.frame, 2);

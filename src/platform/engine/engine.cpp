@@ -140,7 +140,13 @@ void Engine::fillRoom(const RoomLayout& layout) {
   std::vector<Instance*> placed;
   placed.reserve(layout.placements.size());
   for (const Placement& placement : layout.placements) {
-    Instance& instance = *placed.emplace_back(&add(creatable(placement.kind), placement.position));
+    const int kind = creatable(placement.kind);
+    const auto takeOver = kinds()[kind].takeOver;
+    if (takeOver && placement.setup.empty() && takeOver(game(), placement)) {
+      placed.push_back(nullptr);
+      continue;
+    }
+    Instance& instance = *placed.emplace_back(&add(kind, placement.position));
     instance.image_xscale *= placement.scale.x;
     instance.image_yscale *= placement.scale.y;
     instance.image_angle += placement.angle;
@@ -148,6 +154,7 @@ void Engine::fillRoom(const RoomLayout& layout) {
   }
   settle();
   for (std::size_t i = 0; i < placed.size() && !interrupted(); ++i) {
+    if (!placed[i]) continue;
     const InstanceId id = placed[i]->id();
     if (placed[i]->alive()) handOut(id.slot).create(game());
     runSetup(id, layout.placements[i].setup);

@@ -14,6 +14,7 @@
 namespace zephlin {
 
 class Assets;
+struct Placement;
 
 /// The handlers that a kind has, as bits, so that a pass can skip instances without looking at them.
 namespace event {
@@ -72,6 +73,8 @@ struct KindInfo {
   std::vector<Contact> contacts;
   std::vector<std::pair<std::string_view, FieldSetter>> fields;
   std::any traits;
+  /// See `KindBuilder::takenOverBy`.
+  bool (*takeOver)(Game&, const Placement&) = nullptr;
 
   // Worked out by `Kinds::seal`.
   std::vector<std::uint16_t> answersTo;  ///< Itself and all that it counts as.
@@ -148,6 +151,13 @@ class KindBuilder {
       }
     };
     info_.fields.emplace_back(name, FieldSetter{apply, takesWord});
+    return *this;
+  }
+
+  /// Lets `takeOver` stand in for the instance of a placement that has no set-up steps: when it returns true, none is
+  /// made. It runs as a room is filled, before any create handler.
+  KindBuilder& takenOverBy(bool (*takeOver)(Game&, const Placement&)) {
+    info_.takeOver = takeOver;
     return *this;
   }
 
