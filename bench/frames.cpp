@@ -153,6 +153,7 @@ void addHalfway(const std::string& name, Work (*make)(), bool storyOnly) {
     constexpr int kRepeats = 10;
     playthrough.play(playthrough.frames() / 2);
     Work work = make();
+    work(playthrough.run.game);  // A copy's first makes the game it keeps, as the timed ones below do not.
     return cpuSeconds([&] {
       for (int i = 0; i < kRepeats; ++i) work(playthrough.run.game);
     });
