@@ -71,8 +71,8 @@ class BackgroundPiece : public Placeable {
   BackgroundPiece() { image_speed = 0; }
 
   void roomStart(Game& game) override {
-    if (game.inEditor() || depth != kDepth || speed != 0) return;
-    if (visible && image_alpha > 0) PlacedScenery::of(game).add(*this);
+    if (game.inEditor() || !staysPut(*this)) return;
+    if (shows(*this)) PlacedScenery::of(game).add(*this);
     game.destroySilently(*this);
   }
 
@@ -81,14 +81,18 @@ class BackgroundPiece : public Placeable {
     if (game.inEditor()) return false;
     if (!game.settings.blockbackgroundsettings) return true;
     const Instance& prototype = *game.kinds()[game.kinds().indexOf(placement.kind)].prototype;
-    if (prototype.depth != kDepth || prototype.speed != 0) return false;
-    if (prototype.visible && prototype.image_alpha > 0) PlacedScenery::of(game).add(placement, prototype);
+    if (!staysPut(prototype)) return false;
+    if (shows(prototype)) PlacedScenery::of(game).add(placement, prototype);
     return true;
   }
 
   void draw(Game& game) override { drawInSight(game, *this); }
 
  protected:
+  /// Whether a piece belongs in the scenery: one moved or sent to another depth by its set-up lives on as itself.
+  static bool staysPut(const Instance& piece) { return piece.depth == kDepth && piece.speed == 0; }
+  static bool shows(const Instance& piece) { return piece.visible && piece.image_alpha > 0; }
+
   void placed(Game& game) override {
     collidable = game.inEditor();
     if (!game.inEditor() && !game.settings.blockbackgroundsettings) game.destroy(*this);
